@@ -1,0 +1,1 @@
+// The console subsystem starts here.

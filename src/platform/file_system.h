@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace dorvex {
+
+/// An open file of the file services; -1 is no file.
+using FileHandle = int;
+constexpr FileHandle kNoFile = -1;
+
+/// A file's date and time of last modification.
+struct FileTime {
+  int64_t seconds = 0;
+  int64_t nanoseconds = 0;
+};
+
+enum class OpenMode { kRead, kReadWrite };
+
+/// The DOS file services, on DOS names (drive letters, `\` separators, any letter case).
+/// Every operation returns 0 or a DOS error number. A file without any write permission bit
+/// is read-only: opening it for writing, emptying it or erasing it fails with 5.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  /// 0 when the name exists (a file or a directory), else the DOS error of the look-up.
+  virtual int GetAttributes(const std::string& name) = 0;
+  virtual int Open(const std::string& name, OpenMode mode, FileHandle* file) = 0;
+  /// Creates the file, or empties an existing one, and opens it for reading and writing.
+  virtual int Create(const std::string& name, FileHandle* file) = 0;
+  /// Reads up to `size` bytes at the file position into `buffer`; `*got` is the count read.
+  virtual int Read(FileHandle file, void* buffer, size_t size, size_t* got) = 0;
+  /// Writes `size` bytes at the file position; a short write is error 101.
+  virtual int Write(FileHandle file, const void* data, size_t size) = 0;
+  virtual int Seek(FileHandle file, uint64_t offset) = 0;
+  virtual int Size(FileHandle file, uint64_t* size) = 0;
+  /// Puts the file's data on the disk before returning.
+  virtual int Sync(FileHandle file) = 0;
+  virtual int Close(FileHandle file) = 0;
+  virtual int GetTime(FileHandle file, FileTime* time) = 0;
+  virtual int SetTime(FileHandle file, FileTime time) = 0;
+  /// Erases a file. A name erased here and created again keeps the exact spelling it had.
+  virtual int Erase(const std::string& name) = 0;
+
+  /// Creates an empty temporary file beside `name`, to be put in its place by CommitTemp.
+  /// Fails as creating `name` itself would (5 for a read-only file or a directory).
+  virtual int CreateTemp(const std::string& name, FileHandle* file) = 0;
+  /// Syncs and closes the temporary file and renames it over `name`. On failure the
+  /// temporary file is gone and `name` is as it was.
+  virtual int CommitTemp(FileHandle file, const std::string& name) = 0;
+  /// Closes and removes a temporary file that is not wanted.
+  virtual void DiscardTemp(FileHandle file) = 0;
+
+  /// The host path a DOS name stands for, as it would be opened now.
+  virtual std::string HostPath(const std::string& name) = 0;
+};
+
+}  // namespace dorvex

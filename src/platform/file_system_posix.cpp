@@ -1,0 +1,240 @@
+#include "platform/file_system_posix.h"
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/dos_error.h"
+#include "platform/dos_name.h"
+
+namespace dorvex {
+
+namespace {
+
+std::vector<std::string> ListDirectory(const std::string& dir) {
+  std::vector<std::string> names;
+  DIR* d = opendir(dir.c_str());
+  if (d == nullptr) return names;
+  while (dirent* entry = readdir(d)) {
+    std::string n = entry->d_name;
+    if (n != "." && n != "..") names.push_back(n);
+  }
+  closedir(d);
+  return names;
+}
+
+bool PathExists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+std::string FoldCase(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  return s;
+}
+
+std::string ParentOf(const std::string& path) {
+  std::string::size_type slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+/// 0 when an existing entry may be written or replaced, else 5: a directory, or a file
+/// without any write permission bit (the DOS read-only attribute, which binds root too).
+int CheckWritable(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return kDosOk;
+  if (S_ISDIR(st.st_mode)) return kDosAccessDenied;
+  if ((st.st_mode & 0222) == 0) return kDosAccessDenied;
+  return kDosOk;
+}
+
+mode_t NewFileMode() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+std::string PosixFileSystem::HostPath(const std::string& name) {
+  return ResolveLetterCase(DosNameToHostSyntax(name), ListDirectory, PathExists);
+}
+
+std::string PosixFileSystem::PathForCreate(const std::string& name) {
+  std::string host = HostPath(name);
+  if (PathExists(host)) return host;
+  auto erased = erased_.find(FoldCase(host));
+  return erased != erased_.end() ? erased->second : host;
+}
+
+int PosixFileSystem::GetAttributes(const std::string& name) {
+  std::string host = HostPath(name);
+  struct stat st;
+  if (stat(host.c_str(), &st) != 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
+  return kDosOk;
+}
+
+int PosixFileSystem::Open(const std::string& name, OpenMode mode, FileHandle* file) {
+  *file = kNoFile;
+  std::string host = HostPath(name);
+  if (mode == OpenMode::kReadWrite) {
+    if (int err = CheckWritable(host)) return err;
+  }
+  int fd = open(host.c_str(), (mode == OpenMode::kRead ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+  if (fd < 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    close(fd);
+    return kDosAccessDenied;
+  }
+  *file = fd;
+  paths_[fd] = host;
+  return kDosOk;
+}
+
+int PosixFileSystem::Create(const std::string& name, FileHandle* file) {
+  *file = kNoFile;
+  std::string host = PathForCreate(name);
+  if (int err = CheckWritable(host)) return err;
+  int fd = open(host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
+  *file = fd;
+  paths_[fd] = host;
+  return kDosOk;
+}
+
+int PosixFileSystem::Read(FileHandle file, void* buffer, size_t size, size_t* got) {
+  *got = 0;
+  char* out = static_cast<char*>(buffer);
+  while (*got < size) {
+    ssize_t n = read(file, out + *got, size - *got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return DosErrorFromErrno(errno, DosOperation::kRead, paths_[file]);
+    }
+    if (n == 0) break;
+    *got += static_cast<size_t>(n);
+  }
+  return kDosOk;
+}
+
+int PosixFileSystem::Write(FileHandle file, const void* data, size_t size) {
+  const char* in = static_cast<const char*>(data);
+  size_t done = 0;
+  while (done < size) {
+    ssize_t n = write(file, in + done, size - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return DosErrorFromErrno(errno, DosOperation::kWrite, paths_[file]);
+    }
+    if (n == 0) return kDosWriteFault;
+    done += static_cast<size_t>(n);
+  }
+  return kDosOk;
+}
+
+int PosixFileSystem::Seek(FileHandle file, uint64_t offset) {
+  if (lseek(file, static_cast<off_t>(offset), SEEK_SET) < 0) {
+    return DosErrorFromErrno(errno, DosOperation::kRead, paths_[file]);
+  }
+  return kDosOk;
+}
+
+int PosixFileSystem::Size(FileHandle file, uint64_t* size) {
+  struct stat st;
+  if (fstat(file, &st) != 0) return DosErrorFromErrno(errno, DosOperation::kRead, paths_[file]);
+  *size = static_cast<uint64_t>(st.st_size);
+  return kDosOk;
+}
+
+int PosixFileSystem::Sync(FileHandle file) {
+  if (fsync(file) != 0 && errno != EINVAL && errno != EROFS) {
+    return DosErrorFromErrno(errno, DosOperation::kWrite, paths_[file]);
+  }
+  return kDosOk;
+}
+
+int PosixFileSystem::Close(FileHandle file) {
+  std::string host = paths_[file];
+  paths_.erase(file);
+  if (close(file) != 0 && errno != EINTR) return DosErrorFromErrno(errno, DosOperation::kWrite, host);
+  return kDosOk;
+}
+
+int PosixFileSystem::GetTime(FileHandle file, FileTime* time) {
+  struct stat st;
+  if (fstat(file, &st) != 0) return DosErrorFromErrno(errno, DosOperation::kRead, paths_[file]);
+  time->seconds = st.st_mtim.tv_sec;
+  time->nanoseconds = st.st_mtim.tv_nsec;
+  return kDosOk;
+}
+
+int PosixFileSystem::SetTime(FileHandle file, FileTime time) {
+  struct timespec times[2];
+  times[0].tv_sec = 0;
+  times[0].tv_nsec = UTIME_OMIT;
+  times[1].tv_sec = static_cast<time_t>(time.seconds);
+  times[1].tv_nsec = static_cast<long>(time.nanoseconds);
+  if (futimens(file, times) != 0) return DosErrorFromErrno(errno, DosOperation::kWrite, paths_[file]);
+  return kDosOk;
+}
+
+int PosixFileSystem::Erase(const std::string& name) {
+  std::string host = HostPath(name);
+  struct stat st;
+  if (lstat(host.c_str(), &st) != 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
+  if (S_ISDIR(st.st_mode)) return kDosAccessDenied;
+  if (!S_ISLNK(st.st_mode) && (st.st_mode & 0222) == 0) return kDosAccessDenied;
+  if (unlink(host.c_str()) != 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
+  erased_[FoldCase(host)] = host;
+  return kDosOk;
+}
+
+int PosixFileSystem::CreateTemp(const std::string& name, FileHandle* file) {
+  *file = kNoFile;
+  std::string dest = PathForCreate(name);
+  if (int err = CheckWritable(dest)) return err;
+  std::string pattern = ParentOf(dest) + "/.dorvex-XXXXXX";
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  int fd = mkostemp(buffer.data(), O_CLOEXEC);
+  if (fd < 0) return DosErrorFromErrno(errno, DosOperation::kOpen, dest);
+  fchmod(fd, NewFileMode());
+  *file = fd;
+  temps_[fd] = buffer.data();
+  paths_[fd] = buffer.data();
+  return kDosOk;
+}
+
+int PosixFileSystem::CommitTemp(FileHandle file, const std::string& name) {
+  std::string temp = temps_[file];
+  temps_.erase(file);
+  paths_.erase(file);
+  int err = kDosOk;
+  if (fsync(file) != 0 && errno != EINVAL && errno != EROFS) err = DosErrorFromErrno(errno, DosOperation::kWrite, temp);
+  if (close(file) != 0 && errno != EINTR && err == kDosOk) err = DosErrorFromErrno(errno, DosOperation::kWrite, temp);
+  std::string dest = PathForCreate(name);
+  if (err == kDosOk) err = CheckWritable(dest);
+  if (err == kDosOk && rename(temp.c_str(), dest.c_str()) != 0) {
+    err = DosErrorFromErrno(errno, DosOperation::kOpen, dest);
+  }
+  if (err != kDosOk) unlink(temp.c_str());
+  return err;
+}
+
+void PosixFileSystem::DiscardTemp(FileHandle file) {
+  std::string temp = temps_[file];
+  temps_.erase(file);
+  paths_.erase(file);
+  close(file);
+  if (!temp.empty()) unlink(temp.c_str());
+}
+
+}  // namespace dorvex

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace dorvex {
+
+/// The file services on the Linux file system.
+class PosixFileSystem : public FileSystem {
+ public:
+  PosixFileSystem() = default;
+  PosixFileSystem(const PosixFileSystem&) = delete;
+  PosixFileSystem& operator=(const PosixFileSystem&) = delete;
+
+  int GetAttributes(const std::string& name) override;
+  int Open(const std::string& name, OpenMode mode, FileHandle* file) override;
+  int Create(const std::string& name, FileHandle* file) override;
+  int Read(FileHandle file, void* buffer, size_t size, size_t* got) override;
+  int Write(FileHandle file, const void* data, size_t size) override;
+  int Seek(FileHandle file, uint64_t offset) override;
+  int Size(FileHandle file, uint64_t* size) override;
+  int Sync(FileHandle file) override;
+  int Close(FileHandle file) override;
+  int GetTime(FileHandle file, FileTime* time) override;
+  int SetTime(FileHandle file, FileTime time) override;
+  int Erase(const std::string& name) override;
+  int CreateTemp(const std::string& name, FileHandle* file) override;
+  int CommitTemp(FileHandle file, const std::string& name) override;
+  void DiscardTemp(FileHandle file) override;
+  std::string HostPath(const std::string& name) override;
+
+ private:
+  /// The host path for a name that is to be created: an existing entry, else the spelling
+  /// of a file erased under that name in this run, else the name as written.
+  std::string PathForCreate(const std::string& name);
+
+  /// Erased files by their host path folded to lower case, with their exact spelling.
+  std::map<std::string, std::string> erased_;
+  /// Open temporary files with their host paths.
+  std::map<FileHandle, std::string> temps_;
+  /// Host paths of open files, for error numbers that depend on the path.
+  std::map<FileHandle, std::string> paths_;
+};
+
+}  // namespace dorvex

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/file_system.h"
+#include "settings/ini_record.h"
+
+namespace dorvex {
+
+inline constexpr const char* INIFileName = "DORVEX.INI";
+
+/// Loads DORVEX.INI from the current directory, creating it with the defaults when it is
+/// missing. A short file is taken as far as it goes; an existing file is never changed.
+/// Failures to create, open, write or close end the run (fatal I/O error).
+INIStuff LoadINIData(FileSystem& files);
+
+/// The record of a newly created settings file.
+INIStuff DefaultINIData();
+
+}  // namespace dorvex

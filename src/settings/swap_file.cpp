@@ -1,0 +1,53 @@
+#include "settings/swap_file.h"
+
+#include <memory>
+
+#include "platform/halt.h"
+#include "support/file_exists.h"
+
+namespace dorvex {
+
+namespace {
+
+void WriteBlock(FileSystem& files, const SwapStuff& data, const char* where) {
+  auto image = std::make_unique<SwapImage>(EncodeSwap(data));
+  FileHandle file;
+  CheckIo(files.Open(SwapFileName, OpenMode::kReadWrite, &file), where);
+  CheckIo(files.Write(file, image->data(), image->size()), where);
+  CheckIo(files.Sync(file), where);
+  CheckIo(files.Close(file), where);
+}
+
+void CreateEmpty(FileSystem& files, const char* where) {
+  FileHandle file;
+  CheckIo(files.Create(SwapFileName, &file), where);
+  CheckIo(files.Close(file), where);
+}
+
+}  // namespace
+
+void LoadSwapData(FileSystem& files, SwapStuff& data) {
+  constexpr const char* kWhere = "LoadSwapData";
+  data = SwapStuff{};
+  if (!FileExists(files, SwapFileName)) {
+    CreateEmpty(files, kWhere);
+    WriteBlock(files, data, kWhere);
+    return;
+  }
+  auto image = std::make_unique<SwapImage>();
+  image->fill(0);
+  FileHandle file;
+  CheckIo(files.Open(SwapFileName, OpenMode::kReadWrite, &file), kWhere);
+  size_t got = 0;
+  files.Read(file, image->data(), image->size(), &got);  // a short or failed read keeps what came
+  CheckIo(files.Close(file), kWhere);
+  data = DecodeSwap(*image);
+}
+
+void SaveSwapData(FileSystem& files, const SwapStuff& data) {
+  constexpr const char* kWhere = "SaveSwapData";
+  if (!FileExists(files, SwapFileName)) CreateEmpty(files, kWhere);
+  WriteBlock(files, data, kWhere);
+}
+
+}  // namespace dorvex

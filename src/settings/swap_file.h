@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/file_system.h"
+#include "settings/swap_record.h"
+
+namespace dorvex {
+
+inline constexpr const char* SwapFileName = "DORVEX.SWP";
+
+/// Loads DORVEX.SWP from the current directory into `data`, creating it as 20280 zero bytes
+/// when it is missing. A short file is taken as far as it goes, the rest stays zero.
+/// Failures to create, open, write or close end the run (fatal I/O error).
+void LoadSwapData(FileSystem& files, SwapStuff& data);
+
+/// Writes the whole list back in place, as one write that reaches the disk before the file
+/// is closed. The file is never shortened: bytes beyond the list stay as they were.
+void SaveSwapData(FileSystem& files, const SwapStuff& data);
+
+}  // namespace dorvex
