@@ -1,0 +1,88 @@
+#include <fstream>
+#include <sstream>
+
+#include "commands.h"
+#include "data_files.h"
+#include "replace_files.h"
+#include "toml_export.h"
+#include "toml_import.h"
+
+namespace dorvex::ctl {
+
+bool LoadBoard(CtlContext& ctx, BoardFiles& board) {
+  std::string failed;
+  if (int err = ReadBoardFiles(ctx.files, board, failed)) {
+    ctx.err << "dorvexctl: cannot read " << failed << ": " << DosErrorText(err)
+            << ". Check that the file is readable and run dorvexctl in the board's Dorvex directory (or give -C DIR).\n";
+    return false;
+  }
+  return true;
+}
+
+int CmdExport(CtlContext& ctx, const std::string& path) {
+  BoardFiles board;
+  if (!LoadBoard(ctx, board)) return kExitUsage;
+  if (!board.ini.present && !board.swap.present && !board.dat.present) {
+    ctx.err << "dorvexctl: no DORVEX.INI, DORVEX.SWP or DORVEX.DAT here: nothing to export. "
+               "Run dorvexctl in the board's Dorvex directory, or give -C DIR.\n";
+    return kExitUsage;
+  }
+  std::string document = ExportDocument(board);
+  if (path.empty() || path == "-") {
+    ctx.out << document;
+    return ctx.out.good() ? kExitFine : kExitUsage;
+  }
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << document;
+  file.close();
+  if (!file) {
+    ctx.err << "dorvexctl: cannot write " << path << ". Check the name and that its directory is writable.\n";
+    return kExitUsage;
+  }
+  return kExitFine;
+}
+
+int CmdImport(CtlContext& ctx, const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  if (!file) {
+    ctx.err << "dorvexctl: cannot read " << path << ". Check the name; make one with: dorvexctl export " << path
+            << "\n";
+    return kExitUsage;
+  }
+  Problems problems;
+  ImportedFiles imported = ParseDocument(text.str(), path, problems);
+  if (!problems.empty()) {
+    for (const Problem& p : problems) ctx.err << FormatProblem(p) << "\n";
+    ctx.err << "dorvexctl: " << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " in "
+            << path << "; no file was changed. Correct the document and import it again.\n";
+    return kExitProblems;
+  }
+
+  BoardFiles board;
+  if (!LoadBoard(ctx, board)) return kExitUsage;
+  std::vector<NewFile> changed;
+  auto consider = [&](const std::optional<std::vector<uint8_t>>& bytes, const DataFile& current) {
+    if (!bytes) return;
+    if (current.present && current.bytes == *bytes) {
+      ctx.out << current.name << ": unchanged\n";
+    } else {
+      changed.push_back({current.name, *bytes});
+    }
+  };
+  consider(imported.ini, board.ini);
+  consider(imported.swap, board.swap);
+  consider(imported.dat, board.dat);
+
+  std::string failed;
+  if (int err = ReplaceFiles(ctx.files, changed, failed)) {
+    ctx.err << "dorvexctl: cannot replace " << failed << ": " << DosErrorText(err)
+            << ". Make the file and its directory writable and import again.\n";
+    return kExitUsage;
+  }
+  for (const NewFile& file : changed) ctx.out << file.name << ": replaced (" << file.bytes.size() << " bytes)\n";
+  return kExitFine;
+}
+
+}  // namespace dorvex::ctl

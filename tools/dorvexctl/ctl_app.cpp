@@ -1,0 +1,66 @@
+#include "ctl_app.h"
+
+#include <CLI/CLI.hpp>
+
+#include "commands.h"
+#include "version.h"
+
+namespace dorvex::ctl {
+
+int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryChanger& enter) {
+  CLI::App app{"dorvexctl: see, edit, check and preview the Dorvex data files (DORVEX.INI, DORVEX.SWP, DORVEX.DAT)\n"
+               "of the current directory.",
+               "dorvexctl"};
+  app.require_subcommand(1);
+  app.fallthrough();
+  std::string directory;
+  app.add_option("-C,--directory", directory, "Work on the data files in DIR instead of the current directory")
+      ->type_name("DIR");
+  app.set_version_flag("--version", std::string("dorvexctl ") + kDorvexVersion);
+
+  std::string what;
+  CLI::App* show = app.add_subcommand("show", "Show every field of the data files in readable tables");
+  show->add_option("what", what, "Only one file: settings, swap or holidays")
+      ->check(CLI::IsMember({"settings", "swap", "holidays"}));
+
+  std::string export_path;
+  CLI::App* exp = app.add_subcommand("export", "Write the three files as one TOML document (to FILE or standard output)");
+  exp->add_option("file", export_path, "The document to write; standard output when not given")->type_name("FILE");
+
+  std::string import_path;
+  CLI::App* imp = app.add_subcommand("import", "Check a TOML document whole, then replace the files it describes");
+  imp->add_option("file", import_path, "The document to read")->required()->type_name("FILE");
+
+  CLI::App* check = app.add_subcommand("check", "List every problem a run would meet or hide; exit code 1 if any");
+
+  int year = ctx.now.year;
+  bool json = false;
+  CLI::App* calendar = app.add_subcommand("calendar", "List every holiday's date in a year as a run resolves it");
+  calendar->add_option("year", year, "The year; this year when not given")->check(CLI::Range(1583, 9999));
+  calendar->add_flag("--json", json, "Write the list as JSON, for scripts");
+
+  std::string date;
+  CLI::App* preview = app.add_subcommand("preview", "Show what a run on a date would install; changes no file");
+  preview->add_option("date", date, "The date, YYYY-MM-DD; today when not given")->type_name("YYYY-MM-DD");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    int code = app.exit(e, ctx.out, ctx.err);
+    return code == 0 ? kExitFine : kExitUsage;
+  }
+
+  if (!directory.empty() && !enter(directory)) {
+    ctx.err << "dorvexctl: cannot enter directory " << directory << ". Check the name given with -C.\n";
+    return kExitUsage;
+  }
+  if (*show) return CmdShow(ctx, what);
+  if (*exp) return CmdExport(ctx, export_path);
+  if (*imp) return CmdImport(ctx, import_path);
+  if (*check) return CmdCheck(ctx);
+  if (*calendar) return CmdCalendar(ctx, year, json);
+  if (*preview) return CmdPreview(ctx, date);
+  return kExitUsage;
+}
+
+}  // namespace dorvex::ctl

@@ -1,0 +1,55 @@
+#include "names.h"
+
+#include <array>
+
+#include "calendar/holiday_record.h"
+#include "display_text.h"
+#if __has_include("rotation/board_codes.h")
+#include "rotation/board_codes.h"
+#define DORVEX_HAVE_BOARD_CODES 1
+#endif
+
+namespace dorvex::ctl {
+
+std::string SwitchName(uint8_t value) {
+  if (value <= 1) return OnOffNames[value];
+  return "Off (only 1 is On)";
+}
+
+std::string SequenceName(uint8_t value) { return value == 0 ? "Random" : "Sequential"; }
+
+std::string KindName(uint8_t value) {
+  if (value < HoliTypeList.size()) return HoliTypeList[value];
+  return "unknown kind " + std::to_string(value);
+}
+
+std::string ClrScrName(uint8_t value) {
+#ifdef DORVEX_HAVE_BOARD_CODES
+  if (value < ClrScrNames.size()) return Shown(std::string(ClrScrNames[value]));
+#endif
+  return value <= 7 ? "" : "no such choice: the run adds @CLS@";
+}
+
+std::string PauseScrName(uint8_t value) {
+#ifdef DORVEX_HAVE_BOARD_CODES
+  if (value < PauseScrNames.size()) return Shown(std::string(PauseScrNames[value]));
+#endif
+  return value <= 3 ? "" : "no such choice: no pause code";
+}
+
+std::string MonthName(unsigned month) {
+  static constexpr std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",
+                                                          "May",     "June",     "July",      "August",
+                                                          "September", "October", "November", "December"};
+  if (month >= 1 && month <= 12) return kMonths[month - 1];
+  return "month " + std::to_string(month);
+}
+
+std::string WeekdayName(unsigned day_of_week) {
+  static constexpr std::array<const char*, 7> kDays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                       "Thursday", "Friday", "Saturday"};
+  if (day_of_week <= 6) return kDays[day_of_week];
+  return "weekday " + std::to_string(day_of_week);
+}
+
+}  // namespace dorvex::ctl

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace dorvex::ctl {
+
+/// "Off" for 0, "On" for 1, and for any other byte a note that it counts as off.
+std::string SwitchName(uint8_t value);
+/// "Random" for 0, else "Sequential".
+std::string SequenceName(uint8_t value);
+/// The kind's name ("Constant" ...), or "unknown kind N".
+std::string KindName(uint8_t value);
+/// The display name of a clear-screen choice, as a sysop would see it.
+std::string ClrScrName(uint8_t value);
+/// The display name of a pause choice.
+std::string PauseScrName(uint8_t value);
+
+/// English month and weekday names; "month N" / "weekday N" outside 1..12 and 0..6.
+std::string MonthName(unsigned month);
+std::string WeekdayName(unsigned day_of_week);
+
+}  // namespace dorvex::ctl
