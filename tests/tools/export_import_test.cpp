@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "ctl_test_support.h"
+#include "data_files.h"
+#include "fakes/scratch_dir.h"
+#include "toml_export.h"
+#include "toml_import.h"
+
+namespace dorvex::ctl {
+namespace {
+
+using testing::RandomBytes;
+using testing::ReadBytes;
+using testing::ReadText;
+using testing::RunCtl;
+using testing::ScratchDir;
+using testing::WriteBytes;
+using testing::WriteText;
+
+BoardFiles Board(std::vector<uint8_t> ini, std::vector<uint8_t> swap, std::vector<uint8_t> dat) {
+  BoardFiles board;
+  board.ini = {"DORVEX.INI", true, std::move(ini)};
+  board.swap = {"DORVEX.SWP", true, std::move(swap)};
+  board.dat = {"DORVEX.DAT", true, std::move(dat)};
+  return board;
+}
+
+/// The document with the value of the first line that sets `key` replaced.
+std::string SetKey(std::string document, const std::string& key, const std::string& value) {
+  size_t at = document.find("\n" + key + " = ");
+  EXPECT_NE(at, std::string::npos) << key;
+  size_t end = document.find('\n', at + 1);
+  return document.replace(at + 1, end - at - 1, key + " = " + value);
+}
+
+ImportedFiles RoundTrip(const BoardFiles& board) {
+  std::string document = ExportDocument(board);
+  Problems problems;
+  ImportedFiles files = ParseDocument(document, "doc.toml", problems);
+  for (const Problem& p : problems) ADD_FAILURE() << FormatProblem(p);
+  return files;
+}
+
+TEST(ExportImport, RandomBytesInEveryFieldComeBackByteForByte) {
+  // Random bytes put arbitrary length bytes (also beyond a string's maximum), control
+  // characters, code page 437 graphics and non-zero reserved bytes into every field.
+  struct Sizes {
+    size_t ini, swap, dat;
+  };
+  const Sizes kCases[] = {
+      {300, 20280, 64 * 25},   // whole records
+      {300, 20280, 64 * 3 + 36},  // bytes after the last whole holiday
+      {150, 1014, 64},          // files shorter than their record
+      {412, 20300, 10},         // longer files; a holiday file without a whole record
+      {0, 0, 0},                // empty files
+      {300, 20280, 64 * 702},  // more holidays than a run reads
+  };
+  uint32_t seed = 1;
+  for (const Sizes& sizes : kCases) {
+    for (int round = 0; round < 3; ++round, ++seed) {
+      BoardFiles board = Board(RandomBytes(sizes.ini, seed), RandomBytes(sizes.swap, seed + 100),
+                               RandomBytes(sizes.dat, seed + 200));
+      ImportedFiles back = RoundTrip(board);
+      ASSERT_TRUE(back.ini && back.swap && back.dat) << "seed " << seed;
+      EXPECT_EQ(*back.ini, board.ini.bytes) << "seed " << seed;
+      EXPECT_EQ(*back.swap, board.swap.bytes) << "seed " << seed;
+      EXPECT_EQ(*back.dat, board.dat.bytes) << "seed " << seed;
+    }
+  }
+}
+
+TEST(ExportImport, ShortFileWithZerosBeyondItsEndRoundTrips) {
+  std::vector<uint8_t> ini(150, 0);
+  ini[70] = 3;  // SourcePath "AB\"
+  ini[71] = 'A';
+  ini[72] = 'B';
+  ini[73] = '\\';
+  ImportedFiles back = RoundTrip(Board(ini, std::vector<uint8_t>(1014, 0), {}));
+  ASSERT_TRUE(back.ini);
+  EXPECT_EQ(*back.ini, ini);
+  EXPECT_EQ(back.swap->size(), 1014u);
+}
+
+TEST(ExportImport, MissingFilesGetNoSectionAndStayUntouched) {
+  BoardFiles board;
+  board.swap = {"DORVEX.SWP", true, std::vector<uint8_t>(20280, 0)};
+  std::string document = ExportDocument(board);
+  EXPECT_EQ(document.find("[settings]"), std::string::npos);
+  EXPECT_EQ(document.find("[[holiday]]"), std::string::npos);
+  Problems problems;
+  ImportedFiles back = ParseDocument(document, "doc.toml", problems);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_FALSE(back.ini);
+  EXPECT_FALSE(back.dat);
+  EXPECT_TRUE(back.swap);
+}
+
+TEST(ExportImport, FieldsLandAtTheirOffsets) {
+  const char* document = R"(
+[settings]
+SysopName = 'Jo'
+SourcePath = 'C:\BBS\SCREENS\'
+ArchiveFile = "HOLI.ZIP"
+ANSIScreen = "ANS"
+Filler0 = -2
+ClrScrType = 2
+PauseScrType = 3
+Filler = "ff0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+
+[[swap]]
+[[swap]]
+TargetFile = "WELCOME"
+TargetFilePath = 'C:\BBS\'
+HolidayFlag = 1
+OnOffSwitch = 1
+SequenceType = 1
+LastDone = 7
+SwapList = ["W1", "", "Ç3"]
+
+[[holiday]]
+HolidayName = "Christmas"
+HolidayCode = "XMAS"
+Filler0 = "01020304"
+AuthorLock = 9
+OnOffSwitch = 1
+HolidayType = 2
+HData1 = 11
+HData2 = 4
+HData3 = 513
+HData4 = -3
+)";
+  Problems problems;
+  ImportedFiles files = ParseDocument(document, "doc.toml", problems);
+  for (const Problem& p : problems) ADD_FAILURE() << FormatProblem(p);
+  ASSERT_TRUE(files.ini && files.swap && files.dat);
+  const std::vector<uint8_t>& ini = *files.ini;
+  ASSERT_EQ(ini.size(), 300u);
+  EXPECT_EQ(ini[0], 2);                            // SysopName length
+  EXPECT_EQ(ini[1], 'J');
+  EXPECT_EQ(ini[70], 15);                          // SourcePath length
+  EXPECT_EQ(ini[71 + 2], '\\');
+  EXPECT_EQ(ini[172], 8);                          // ArchiveFile
+  EXPECT_EQ(ini[173], 'H');
+  EXPECT_EQ(ini[185], 3);                          // ANSIScreen
+  EXPECT_EQ(ini[186], 'A');
+  EXPECT_EQ(ini[189], 0);                          // ASCIIScreen not given: empty
+  EXPECT_EQ(ini[197], 0xFE);                       // Filler0 = -2, little-endian
+  EXPECT_EQ(ini[198], 0xFF);
+  EXPECT_EQ(ini[199], 2);                          // ClrScrType
+  EXPECT_EQ(ini[200], 3);                          // PauseScrType
+  EXPECT_EQ(ini[201], 0xFF);                       // Filler, first byte only
+
+  const std::vector<uint8_t>& swap = *files.swap;
+  ASSERT_EQ(swap.size(), 20280u);
+  const size_t e = 1014;                           // entry 2
+  EXPECT_EQ(swap[e + 0], 7);                       // TargetFile length
+  EXPECT_EQ(swap[e + 1], 'W');
+  EXPECT_EQ(swap[e + 9], 7);                       // TargetFilePath
+  EXPECT_EQ(swap[e + 60], 1);                      // HolidayFlag
+  EXPECT_EQ(swap[e + 61], 1);                      // OnOffSwitch
+  EXPECT_EQ(swap[e + 62], 1);                      // SequenceType
+  EXPECT_EQ(swap[e + 63], 7);                      // LastDone
+  EXPECT_EQ(swap[e + 64], 2);                      // SwapList 1 "W1"
+  EXPECT_EQ(swap[e + 64 + 9], 0);                  // SwapList 2 empty
+  EXPECT_EQ(swap[e + 64 + 18], 2);                 // SwapList 3: "Ç3" is two bytes in code page 437
+  EXPECT_EQ(swap[e + 64 + 19], 0x80);
+
+  const std::vector<uint8_t>& dat = *files.dat;
+  ASSERT_EQ(dat.size(), 64u);
+  EXPECT_EQ(dat[0], 9);                            // HolidayName
+  EXPECT_EQ(dat[31], 4);                           // HolidayCode
+  EXPECT_EQ(dat[40], 1);                           // Filler0
+  EXPECT_EQ(dat[43], 4);
+  EXPECT_EQ(dat[44], 9);                           // AuthorLock
+  EXPECT_EQ(dat[45], 1);                           // OnOffSwitch
+  EXPECT_EQ(dat[46], 2);                           // HolidayType
+  EXPECT_EQ(dat[47], 11);                          // HData1
+  EXPECT_EQ(dat[49], 4);                           // HData2
+  EXPECT_EQ(dat[51], 1);                           // HData3 = 513, little-endian
+  EXPECT_EQ(dat[52], 2);
+  EXPECT_EQ(dat[53], 0xFD);                        // HData4 = -3
+}
+
+TEST(ExportImport, EditedTextKeepsTheBytesBeyondItsLength) {
+  // SysopName holds "ABCDEF" with "XY" left over beyond the length byte 4: the text
+  // edit must change the length and the characters and keep what lies beyond.
+  std::vector<uint8_t> ini(300, 0);
+  const char stored[] = "ABCDXY";
+  ini[0] = 4;
+  std::copy(stored, stored + 6, ini.begin() + 1);
+  std::string document = ExportDocument(Board(ini, {}, {}));
+  ASSERT_NE(document.find("SysopName_raw"), std::string::npos);
+  size_t at = document.find("SysopName = 'ABCD'");
+  ASSERT_NE(at, std::string::npos);
+  document.replace(at, 18, "SysopName = 'Q'");
+  Problems problems;
+  ImportedFiles back = ParseDocument(document, "doc.toml", problems);
+  ASSERT_TRUE(problems.empty());
+  std::vector<uint8_t> expected = ini;
+  expected[0] = 1;
+  expected[1] = 'Q';
+  EXPECT_EQ(*back.ini, expected);
+}
+
+TEST(ExportImport, InvalidDocumentListsEveryProblemWithItsLine) {
+  const char* document =
+      "format = 1\n"                                   // 1
+      "[settings]\n"                                   // 2
+      "SysopName = 'This name is far too long for the field'\n"  // 3
+      "ClrScrType = 256\n"                             // 4
+      "Colour = 3\n"                                   // 5
+      "Filler = 'zz'\n"                                // 6
+      "[[swap]]\n"                                     // 7
+      "SwapList = ['OK', 'TOOLONGNAME', 'snow☃']\n"    // 8
+      "LastDone = 'one'\n"                             // 9
+      "[[holiday]]\n"                                  // 10
+      "HData4 = 200\n"                                 // 11
+      "HolidayCode_raw = '0102'\n";                    // 12
+  Problems problems;
+  ImportedFiles files = ParseDocument(document, "edit.toml", problems);
+  EXPECT_FALSE(files.ini || files.swap || files.dat);
+  std::vector<std::string> expected_places = {
+      "edit.toml:3: [settings] SysopName",           "edit.toml:4: [settings] ClrScrType",
+      "edit.toml:6: [settings] Filler",              "edit.toml:5: [settings] Colour",
+      "edit.toml:9: [[swap]] 1 LastDone",            "edit.toml:8: [[swap]] 1 SwapList position 2",
+      "edit.toml:8: [[swap]] 1 SwapList position 3", "edit.toml:12: [[holiday]] 1 HolidayCode_raw",
+      "edit.toml:11: [[holiday]] 1 HData4",
+  };
+  std::vector<std::string> places;
+  for (const Problem& p : problems) places.push_back(p.place);
+  EXPECT_EQ(places, expected_places);
+  for (const Problem& p : problems) EXPECT_FALSE(p.hint.empty()) << p.place;
+}
+
+TEST(ExportImport, BrokenTomlIsOneProblemWithItsLine) {
+  Problems problems;
+  ParseDocument("format = 1\n[settings\n", "x.toml", problems);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].place, "x.toml:2");
+}
+
+class ImportCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ini_ = RandomBytes(300, 7);
+    swap_ = RandomBytes(20280, 8);
+    dat_ = RandomBytes(64 * 4, 9);
+    WriteBytes(dir_ / "DORVEX.INI", ini_);
+    WriteBytes(dir_ / "DORVEX.SWP", swap_);
+    WriteBytes(dir_ / "DORVEX.DAT", dat_);
+  }
+  void ExpectFilesUnchanged() {
+    EXPECT_EQ(ReadBytes(dir_ / "DORVEX.INI"), ini_);
+    EXPECT_EQ(ReadBytes(dir_ / "DORVEX.SWP"), swap_);
+    EXPECT_EQ(ReadBytes(dir_ / "DORVEX.DAT"), dat_);
+  }
+  ScratchDir dir_;
+  std::vector<uint8_t> ini_, swap_, dat_;
+};
+
+TEST_F(ImportCommand, ExportThenImportLeavesEveryFileAsItWas) {
+  testing::RunResult exported = RunCtl({"export", dir_ / "board.toml"}, dir_.path());
+  ASSERT_EQ(exported.exit_code, 0) << exported.err;
+  testing::RunResult imported = RunCtl({"import", "board.toml"}, dir_.path());
+  EXPECT_EQ(imported.exit_code, 0) << imported.err;
+  EXPECT_EQ(imported.out, "DORVEX.INI: unchanged\nDORVEX.SWP: unchanged\nDORVEX.DAT: unchanged\n");
+  ExpectFilesUnchanged();
+}
+
+TEST_F(ImportCommand, InvalidDocumentChangesNoFile) {
+  std::string document = RunCtl({"export"}, dir_.path()).out;
+  // A valid change to the settings and an invalid one to the holidays: neither is made.
+  document = SetKey(document, "ClrScrType", "4");
+  document += "\n[[holiday]]\nHolidayType = 'Constant'\nHData1 = 70000\n";
+  WriteText(dir_ / "edit.toml", document);
+  testing::RunResult imported = RunCtl({"import", "edit.toml"}, dir_.path());
+  EXPECT_EQ(imported.exit_code, 1);
+  EXPECT_NE(imported.err.find("[[holiday]] 5 HolidayType: is not a whole number"), std::string::npos) << imported.err;
+  EXPECT_NE(imported.err.find("[[holiday]] 5 HData1: 70000 is out of range"), std::string::npos) << imported.err;
+  EXPECT_NE(imported.err.find("no file was changed"), std::string::npos);
+  ExpectFilesUnchanged();
+}
+
+TEST_F(ImportCommand, ReadOnlyFileStopsTheImportBeforeAnyFileIsReplaced) {
+  std::string document = RunCtl({"export"}, dir_.path()).out;
+  document = SetKey(SetKey(document, "ClrScrType", "4"), "LastDone", "3");
+  WriteText(dir_ / "edit.toml", document);
+  ASSERT_EQ(chmod((dir_ / "DORVEX.SWP").c_str(), 0444), 0);
+  testing::RunResult imported = RunCtl({"import", "edit.toml"}, dir_.path());
+  EXPECT_EQ(imported.exit_code, 2);
+  EXPECT_NE(imported.err.find("cannot replace DORVEX.SWP"), std::string::npos) << imported.err;
+  ExpectFilesUnchanged();
+  size_t entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) entries += entry.path().empty() ? 0 : 1;
+  EXPECT_EQ(entries, 4u) << "a temporary file was left behind";
+}
+
+TEST_F(ImportCommand, ChangedFilesAreReplacedAndOthersKept) {
+  std::string document = RunCtl({"export"}, dir_.path()).out;
+  document = SetKey(document, "ClrScrType", "5");
+  WriteText(dir_ / "edit.toml", document);
+  testing::RunResult imported = RunCtl({"-C", dir_.path(), "import", dir_ / "edit.toml"}, "/");
+  EXPECT_EQ(imported.exit_code, 0) << imported.err;
+  std::vector<uint8_t> expected = ini_;
+  expected[199] = 5;
+  EXPECT_EQ(ReadBytes(dir_ / "DORVEX.INI"), expected);
+  EXPECT_EQ(ReadBytes(dir_ / "DORVEX.SWP"), swap_);
+  EXPECT_NE(imported.out.find("DORVEX.INI: replaced (300 bytes)"), std::string::npos);
+}
+
+TEST(CtlUsage, ExitCodes) {
+  ScratchDir dir;
+  EXPECT_EQ(RunCtl({"--help"}, dir.path()).exit_code, 0);
+  EXPECT_EQ(RunCtl({"import", "--help"}, dir.path()).exit_code, 0);
+  EXPECT_EQ(RunCtl({"frobnicate"}, dir.path()).exit_code, 2);
+  EXPECT_EQ(RunCtl({"show", "colours"}, dir.path()).exit_code, 2);
+  EXPECT_EQ(RunCtl({"import"}, dir.path()).exit_code, 2);
+  testing::RunResult missing = RunCtl({"import", "nothing.toml"}, dir.path());
+  EXPECT_EQ(missing.exit_code, 2);
+  EXPECT_NE(missing.err.find("cannot read nothing.toml"), std::string::npos);
+  EXPECT_EQ(RunCtl({"-C", dir / "no-such-dir", "show"}, dir.path()).exit_code, 2);
+}
+
+}  // namespace
+}  // namespace dorvex::ctl
