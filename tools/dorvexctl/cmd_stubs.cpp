@@ -2,7 +2,6 @@
 
 namespace dorvex::ctl {
 
-int CmdCheck(CtlContext& ctx) { ctx.err << "check: not yet\n"; return kExitUsage; }
 int CmdCalendar(CtlContext& ctx, int, bool) { ctx.err << "calendar: not yet\n"; return kExitUsage; }
 int CmdPreview(CtlContext& ctx, const std::string&) { ctx.err << "preview: not yet\n"; return kExitUsage; }
 

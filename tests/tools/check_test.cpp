@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <functional>
+
+#include "ctl_test_support.h"
+
+namespace dorvex::testing {
+namespace {
+
+TEST(Check, GoodBoardHasNoProblems) {
+  ScratchDir dir;
+  BoardFixture::Good().Write(dir);
+  RunResult result = RunCtl({"check"}, dir.path());
+  EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
+  EXPECT_EQ(result.out, "No problems found.\n");
+}
+
+struct Case {
+  const char* problem;
+  std::function<void(BoardFixture&)> change;
+  std::vector<std::string> expected;  // the start of each problem line, in order
+};
+
+TEST(Check, FindsEachProblemWithItsPlace) {
+  const Case kCases[] = {
+      {"source directory without separator", [](BoardFixture& b) { b.ini.SourcePath.Assign("SCREENS"); },
+       {"DORVEX.INI SourcePath: \"SCREENS\" does not end with a backslash",
+        "DORVEX.SWP entry 1 SwapList 1: no screen MAIN1.SCR, MAIN1.BBS, MAIN1.RIP in \"SCREENS\";",
+        "DORVEX.SWP entry 1 SwapList 2: no screen", "DORVEX.DAT record 1 (Christmas) HolidayCode: no screen",
+        "DORVEX.DAT record 2 (Memorial Day) HolidayCode: no screen"}},
+      {"source directory missing", [](BoardFixture& b) { b.ini.SourcePath.Assign("C:\\NOWHERE\\"); },
+       {"DORVEX.INI SourcePath: the directory \"C:\\NOWHERE\\\" does not exist",
+        "DORVEX.SWP entry 1 SwapList 1: no screen MAIN1.SCR, MAIN1.BBS, MAIN1.RIP",
+        "DORVEX.SWP entry 1 SwapList 2: no screen", "DORVEX.DAT record 1 (Christmas) HolidayCode: no screen",
+        "DORVEX.DAT record 2 (Memorial Day) HolidayCode: no screen"}},
+      {"archive missing", [](BoardFixture& b) { b.ini.ArchiveFile.Assign("HOLI.ZIP"); },
+       {"DORVEX.INI ArchiveFile: the archive \"SCREENS\\HOLI.ZIP\" does not exist"}},
+      {"target directory without separator", [](BoardFixture& b) { b.swap.Entry(1).TargetFilePath.Assign("BOARD"); },
+       {"DORVEX.SWP entry 1 TargetFilePath: \"BOARD\" does not end with a backslash"}},
+      {"target directory missing", [](BoardFixture& b) { b.swap.Entry(1).TargetFilePath.Assign("GONE\\"); },
+       {"DORVEX.SWP entry 1 TargetFilePath: the directory \"GONE\\\" does not exist"}},
+      {"gap in the list",
+       [](BoardFixture& b) {
+         b.swap.Entry(1).Name(2).Assign("");
+         b.swap.Entry(1).Name(3).Assign("MAIN2");
+       },
+       {"DORVEX.SWP entry 1 SwapList 2: empty position before later names"}},
+      {"LastDone beyond the list", [](BoardFixture& b) { b.swap.Entry(1).LastDone = 9; },
+       {"DORVEX.SWP entry 1 LastDone: 9 lies beyond the 2 names"}},
+      {"switch bytes",
+       [](BoardFixture& b) {
+         b.swap.Entry(2) = b.swap.Entry(1);
+         b.swap.Entry(2).OnOffSwitch = 2;
+         b.swap.Entry(2).HolidayFlag = 3;
+         b.holidays[0].OnOffSwitch = 255;
+       },
+       {"DORVEX.SWP entry 2 OnOffSwitch: switch byte 2 counts as Off", "DORVEX.SWP entry 2 HolidayFlag: switch byte 3",
+        "DORVEX.DAT record 1 (Christmas) OnOffSwitch: switch byte 255"}},
+      {"active entry without names or target",
+       [](BoardFixture& b) {
+         b.swap.Entry(3).OnOffSwitch = 1;
+         b.swap.Entry(3).TargetFilePath.Assign("BOARD\\");
+       },
+       {"DORVEX.SWP entry 3 SwapList: the entry is active but has no names",
+        "DORVEX.SWP entry 3 TargetFile: the entry is active but names no target screen"}},
+      {"impossible holiday rules",
+       [](BoardFixture& b) {
+         b.holidays.push_back(BoardFixture::Holiday("Bad month", "XMAS", kHolidayConstant, 13, 1, 0, 0));
+         b.holidays.push_back(BoardFixture::Holiday("Bad day", "XMAS", kHolidayConstant, 4, 31, 0, 0));
+         b.holidays.push_back(BoardFixture::Holiday("Bad weekday", "XMAS", kHolidayVariable, 9, 7, 1, 0));
+         b.holidays.push_back(BoardFixture::Holiday("Bad week", "XMAS", kHolidayVariable, 9, 1, 6, 0));
+         b.holidays.push_back(BoardFixture::Holiday("Bad kind", "XMAS", 9, 9, 1, 1, 0, 0));
+       },
+       {"DORVEX.DAT record 3 (Bad month) HData1: month 13 is impossible",
+        "DORVEX.DAT record 4 (Bad day) HData2: day 31 is impossible in month 4",
+        "DORVEX.DAT record 5 (Bad weekday) HData2: weekday 7 is impossible",
+        "DORVEX.DAT record 6 (Bad week) HData3: week number 6 is impossible",
+        "DORVEX.DAT record 7 (Bad kind) HolidayType: kind 9 is unknown"}},
+      {"more ordinary Internal records than dates",
+       [](BoardFixture& b) {
+         for (int i = 0; i < 15; ++i) b.holidays.push_back(BoardFixture::Holiday("Internal", "XMAS", kHolidayInternal, 0, 0, 0, 0, 0));
+         b.holidays.insert(b.holidays.begin() + 5, BoardFixture::Holiday("Fri13", "dv3074", kHolidayInternal, 0, 0, 0, 0, 0));
+       },
+       {"DORVEX.DAT record 18 (Internal) HolidayType: more ordinary Internal records than the built-in table has dates"}},
+      {"board codes", [](BoardFixture& b) { b.ini.ClrScrType = 8; b.ini.PauseScrType = 4; },
+       {"DORVEX.INI ClrScrType: 8 names no board software", "DORVEX.INI PauseScrType: 4 names no board software"}},
+      {"length byte beyond the maximum", [](BoardFixture& b) { b.ini.BBSName.length = 31; },
+       {"DORVEX.INI BBSName: length byte 31 is beyond the field's 30 characters"}},
+      {"holiday without a code", [](BoardFixture& b) { b.holidays[1].HolidayCode.Assign(""); },
+       {"DORVEX.DAT record 2 (Memorial Day) HolidayCode: the holiday has no code"}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.problem);
+    ScratchDir dir;
+    BoardFixture board = BoardFixture::Good();
+    c.change(board);
+    board.Write(dir);
+    RunResult result = RunCtl({"check"}, dir.path());
+    EXPECT_EQ(result.exit_code, 1);
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = result.out.find('\n', start)) != std::string::npos; start = end + 1) {
+      lines.push_back(result.out.substr(start, end - start));
+    }
+    ASSERT_EQ(lines.size(), c.expected.size() + 1) << result.out;
+    for (size_t i = 0; i < c.expected.size(); ++i) {
+      EXPECT_EQ(lines[i].rfind(c.expected[i], 0), 0u) << lines[i];
+      EXPECT_NE(lines[i].find("(hint: "), std::string::npos) << lines[i];
+    }
+    EXPECT_EQ(lines.back(), std::to_string(c.expected.size()) + (c.expected.size() == 1 ? " problem" : " problems") + " found.");
+  }
+}
+
+TEST(Check, MissingScreenIsFoundInTheArchiveOrReported) {
+  ScratchDir dir;
+  BoardFixture board = BoardFixture::Good();
+  board.ini.ArchiveFile.Assign("holi.zip");
+  board.Write(dir, {"MAIN1", "MAIN2", "MEMDAY"});
+  // XMAS.SCR and XMAS.BBS come from the archive (stored in lower case); XMAS.RIP is nowhere.
+  WriteText(dir / "xmas.scr", "x");
+  WriteText(dir / "XMAS.bbs", "x");
+  RunResult zip = RunProgram("zip", {"-q", "SCREENS/HOLI.ZIP", "xmas.scr", "XMAS.bbs"}, {dir.path(), "", {}});
+  ASSERT_EQ(zip.exit_code, 0) << zip.err;
+  RunResult result = RunCtl({"check"}, dir.path());
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.out,
+            "DORVEX.DAT record 1 (Christmas) HolidayCode: no screen XMAS.RIP in \"SCREENS\\\" nor in the archive "
+            "\"SCREENS\\holi.zip\"; the target is left without such a screen (hint: add the screen file, or remove the name)\n"
+            "1 problem found.\n");
+}
+
+TEST(Check, ReadOnlyDataFilesAndMissingHolidayFile) {
+  ScratchDir dir;
+  BoardFixture::Good().Write(dir);
+  ASSERT_EQ(chmod((dir / "DORVEX.SWP").c_str(), 0444), 0);
+  ASSERT_EQ(unlink((dir / "DORVEX.DAT").c_str()), 0);
+  RunResult result = RunCtl({"check"}, dir.path());
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_NE(result.out.find("DORVEX.DAT: missing; a run with an active target stops"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("DORVEX.SWP: cannot be opened for reading and writing (access denied"), std::string::npos)
+      << result.out;
+}
+
+}  // namespace
+}  // namespace dorvex::testing

@@ -1,0 +1,7 @@
+#include "check.h"
+
+namespace dorvex::ctl {
+
+void CheckResolvedDates(CheckScope&, Problems&) {}
+
+}  // namespace dorvex::ctl

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ctl_context.h"
+#include "settings/ini_record.h"
+
+namespace dorvex::ctl {
+
+/// One screen kind as the installation takes it: its trimmed extension.
+struct ScreenKind {
+  const char* label;  // "ANSI", "ASCII", "graphic"
+  std::string extension;
+};
+
+/// The kinds a run installs, in its order; a kind whose extension is blank is left out.
+std::vector<ScreenKind> ConfiguredKinds(const INIStuff& ini);
+
+/// Finds the source screens a run would install: a file in SourcePath, or, with an
+/// archive configured, a member of the archive.
+class ScreenFinder {
+ public:
+  ScreenFinder(const INIStuff& ini, FileSystem& files, const ArchiveLister& list_archive);
+
+  /// Where the screen `name`.`extension` would come from ("C:\SCR\MAIN.SCR", "member of
+  /// C:\SCR\HOLI.ZIP"), or empty when a run would find it nowhere.
+  std::string Find(const std::string& name, const std::string& extension);
+
+  /// The DOS name of the archive, empty when none is configured.
+  const std::string& ArchiveName() const { return archive_name_; }
+  /// True when an archive is configured but missing or unreadable.
+  bool ArchiveUnusable();
+
+ private:
+  const INIStuff& ini_;
+  FileSystem& files_;
+  const ArchiveLister& list_archive_;
+  std::string archive_name_;
+  bool listed_ = false;
+  std::optional<std::vector<std::string>> members_;
+};
+
+}  // namespace dorvex::ctl
