@@ -1,0 +1,111 @@
+#include "platform/file_system_posix.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "fakes/scratch_dir.h"
+#include "platform/dos_error.h"
+
+namespace dorvex {
+namespace {
+
+class PosixFileSystemTest : public ::testing::Test {
+ protected:
+  testing::ScratchDir dir;
+  testing::ChangeDir cd{dir.path()};
+  PosixFileSystem files;
+};
+
+TEST_F(PosixFileSystemTest, ErrorNumbersOfMissingNames) {
+  testing::MakeDirs(dir / "SUB");
+  EXPECT_EQ(files.GetAttributes("SUB\\NONE.TXT"), kDosFileNotFound);
+  EXPECT_EQ(files.GetAttributes("NODIR\\NONE.TXT"), kDosPathNotFound);
+  EXPECT_EQ(files.GetAttributes("SUB"), kDosOk);
+  FileHandle f;
+  EXPECT_EQ(files.Open("NONE.TXT", OpenMode::kRead, &f), kDosFileNotFound);
+  EXPECT_EQ(files.Open("SUB", OpenMode::kRead, &f), kDosAccessDenied);
+  EXPECT_EQ(files.Erase("SUB"), kDosAccessDenied);
+  EXPECT_EQ(files.Erase("NONE.TXT"), kDosFileNotFound);
+  EXPECT_EQ(files.Create("NODIR\\NEW.TXT", &f), kDosPathNotFound);
+}
+
+// Cron may run the program as root; a file without write bits stays read-only all the same.
+TEST_F(PosixFileSystemTest, ReadOnlyFilesRefuseWritingAndErasingEvenForRoot) {
+  testing::WriteText(dir / "RO.DAT", "keep");
+  chmod((dir / "RO.DAT").c_str(), 0444);
+  FileHandle f;
+  EXPECT_EQ(files.Open("RO.DAT", OpenMode::kReadWrite, &f), kDosAccessDenied);
+  EXPECT_EQ(files.Create("RO.DAT", &f), kDosAccessDenied);
+  EXPECT_EQ(files.Erase("ro.dat"), kDosAccessDenied);
+  EXPECT_EQ(files.CreateTemp("RO.DAT", &f), kDosAccessDenied);
+  ASSERT_EQ(files.Open("RO.DAT", OpenMode::kRead, &f), kDosOk);
+  EXPECT_EQ(files.Close(f), kDosOk);
+  EXPECT_EQ(testing::ReadText(dir / "RO.DAT"), "keep");
+}
+
+TEST_F(PosixFileSystemTest, ReadWriteSizeAndTime) {
+  FileHandle f;
+  ASSERT_EQ(files.Create("DATA.BIN", &f), kDosOk);
+  ASSERT_EQ(files.Write(f, "hello world", 11), kDosOk);
+  uint64_t size = 0;
+  ASSERT_EQ(files.Size(f, &size), kDosOk);
+  EXPECT_EQ(size, 11u);
+  ASSERT_EQ(files.SetTime(f, FileTime{1000000000, 0}), kDosOk);
+  ASSERT_EQ(files.Close(f), kDosOk);
+
+  ASSERT_EQ(files.Open("data.bin", OpenMode::kReadWrite, &f), kDosOk);
+  ASSERT_EQ(files.Seek(f, 6), kDosOk);
+  char buffer[16] = {};
+  size_t got = 0;
+  ASSERT_EQ(files.Read(f, buffer, sizeof buffer, &got), kDosOk);
+  EXPECT_EQ(std::string(buffer, got), "world");
+  FileTime time;
+  ASSERT_EQ(files.GetTime(f, &time), kDosOk);
+  EXPECT_EQ(time.seconds, 1000000000);
+  EXPECT_EQ(files.Close(f), kDosOk);
+}
+
+// A board that looks for welcome.scr must still find it after WELCOME.SCR was installed.
+TEST_F(PosixFileSystemTest, AReplacedFileKeepsItsSpelling) {
+  testing::WriteText(dir / "welcome.scr", "old");
+  ASSERT_EQ(files.Erase("WELCOME.SCR"), kDosOk);
+  FileHandle f;
+  ASSERT_EQ(files.Create("WELCOME.SCR", &f), kDosOk);
+  ASSERT_EQ(files.Write(f, "new", 3), kDosOk);
+  ASSERT_EQ(files.Close(f), kDosOk);
+  EXPECT_EQ(testing::ReadText(dir / "welcome.scr"), "new");
+  EXPECT_FALSE(testing::Exists(dir / "WELCOME.SCR"));
+
+  testing::WriteText(dir / "menu.bbs", "old");
+  ASSERT_EQ(files.Erase("MENU.BBS"), kDosOk);
+  ASSERT_EQ(files.CreateTemp("MENU.BBS", &f), kDosOk);
+  ASSERT_EQ(files.Write(f, "new", 3), kDosOk);
+  ASSERT_EQ(files.CommitTemp(f, "MENU.BBS"), kDosOk);
+  EXPECT_EQ(testing::ReadText(dir / "menu.bbs"), "new");
+}
+
+TEST_F(PosixFileSystemTest, TemporaryFilesReplaceOnlyWhenCommitted) {
+  testing::WriteText(dir / "SCREEN.SCR", "old");
+  FileHandle f;
+  ASSERT_EQ(files.CreateTemp("SCREEN.SCR", &f), kDosOk);
+  ASSERT_EQ(files.Write(f, "partial", 7), kDosOk);
+  files.DiscardTemp(f);
+  EXPECT_EQ(testing::ReadText(dir / "SCREEN.SCR"), "old");
+
+  ASSERT_EQ(files.CreateTemp("screen.scr", &f), kDosOk);
+  ASSERT_EQ(files.Write(f, "new", 3), kDosOk);
+  ASSERT_EQ(files.CommitTemp(f, "screen.scr"), kDosOk);
+  EXPECT_EQ(testing::ReadText(dir / "SCREEN.SCR"), "new");
+  struct stat st;
+  ASSERT_EQ(stat((dir / "SCREEN.SCR").c_str(), &st), 0);
+  EXPECT_NE(st.st_mode & 0200, 0u) << "an installed screen is a normal, writable file";
+  // Nothing but the screen is left in the directory.
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 1);
+}
+
+}  // namespace
+}  // namespace dorvex

@@ -1,0 +1,28 @@
+#include "support/file_exists.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "fakes/fake_services.h"
+#include "fakes/scratch_dir.h"
+
+namespace dorvex {
+namespace {
+
+TEST(FileExists, FalseOnlyForMissingFilesAndPaths) {
+  testing::ScratchDir dir;
+  testing::ChangeDir cd(dir.path());
+  testing::MakeDirs(dir / "SUB");
+  testing::WriteText(dir / "SUB/RO.TXT", "x");
+  chmod((dir / "SUB/RO.TXT").c_str(), 0444);
+  testing::FaultyFileSystem files;
+  EXPECT_TRUE(FileExists(files, "SUB"));
+  EXPECT_TRUE(FileExists(files, "sub\\ro.txt"));
+  EXPECT_FALSE(FileExists(files, "SUB\\NONE.TXT"));
+  EXPECT_FALSE(FileExists(files, "NONE\\NONE.TXT"));
+  files.FailNext(testing::FaultyFileSystem::Op::kGetAttributes, "LOCKED", 5);
+  EXPECT_TRUE(FileExists(files, "LOCKED.TXT")) << "any other error counts as present";
+}
+
+}  // namespace
+}  // namespace dorvex
