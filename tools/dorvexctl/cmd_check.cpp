@@ -4,12 +4,12 @@
 
 namespace dorvex::ctl {
 
-int CmdCheck(CtlContext& ctx) {
+int CmdCheck(CtlContext& ctx, int year) {
   BoardFiles files;
   if (!LoadBoard(ctx, files)) return kExitUsage;
   BoardView board = ViewBoard(files);
   ScreenFinder screens(board.ini, ctx.files, ctx.list_archive);
-  CheckScope scope{board, ctx.files, screens, ctx.now.year};
+  CheckScope scope{board, ctx.files, screens, static_cast<uint16_t>(year)};
   Problems problems = CheckBoard(scope);
   for (const Problem& p : problems) ctx.out << FormatProblem(p) << "\n";
   if (problems.empty()) {

@@ -76,12 +76,16 @@ int CmdImport(CtlContext& ctx, const std::string& path) {
   consider(imported.dat, board.dat);
 
   std::string failed;
-  if (int err = ReplaceFiles(ctx.files, changed, failed)) {
-    ctx.err << "dorvexctl: cannot replace " << failed << ": " << DosErrorText(err)
+  size_t replaced = 0;
+  int err = ReplaceFiles(ctx.files, changed, failed, replaced);
+  for (size_t i = 0; i < replaced; ++i) ctx.out << changed[i].name << ": replaced (" << changed[i].bytes.size() << " bytes)\n";
+  if (err != 0) {
+    ctx.err << "dorvexctl: cannot replace " << failed << ": " << DosErrorText(err) << ". "
+            << (replaced == 0 ? "No file was changed" : "The files listed as replaced were changed, the others not")
             << ". Make the file and its directory writable and import again.\n";
     return kExitUsage;
   }
-  for (const NewFile& file : changed) ctx.out << file.name << ": replaced (" << file.bytes.size() << " bytes)\n";
+  if (!changed.empty()) ctx.out << "See what a run will meet with: dorvexctl check\n";
   return kExitFine;
 }
 

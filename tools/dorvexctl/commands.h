@@ -12,8 +12,9 @@ int CmdShow(CtlContext& ctx, const std::string& what);
 int CmdExport(CtlContext& ctx, const std::string& path);
 /// Validates a document whole and only then replaces the files it has sections for.
 int CmdImport(CtlContext& ctx, const std::string& path);
-/// Lists every problem a run would meet or hide; kExitProblems when there is any.
-int CmdCheck(CtlContext& ctx);
+/// Lists every problem a run would meet or hide, holiday dates resolved in `year`;
+/// kExitProblems when there is any.
+int CmdCheck(CtlContext& ctx, int year);
 /// Every holiday's date in `year` as the run resolves it.
 int CmdCalendar(CtlContext& ctx, int year, bool json);
 /// What a run on `date` (YYYY-MM-DD, empty: today) would do; changes nothing.

@@ -32,6 +32,9 @@ int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryCh
   imp->add_option("file", import_path, "The document to read")->required()->type_name("FILE");
 
   CLI::App* check = app.add_subcommand("check", "List every problem a run would meet or hide; exit code 1 if any");
+  int check_year = ctx.now.year;
+  check->add_option("--year", check_year, "Resolve the holiday dates in this year; this year when not given")
+      ->check(CLI::Range(1583, 9999));
 
   int year = ctx.now.year;
   bool json = false;
@@ -57,7 +60,7 @@ int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryCh
   if (*show) return CmdShow(ctx, what);
   if (*exp) return CmdExport(ctx, export_path);
   if (*imp) return CmdImport(ctx, import_path);
-  if (*check) return CmdCheck(ctx);
+  if (*check) return CmdCheck(ctx, check_year);
   if (*calendar) return CmdCalendar(ctx, year, json);
   if (*preview) return CmdPreview(ctx, date);
   return kExitUsage;

@@ -2,7 +2,8 @@
 
 namespace dorvex::ctl {
 
-int ReplaceFiles(FileSystem& files, const std::vector<NewFile>& new_files, std::string& failed) {
+int ReplaceFiles(FileSystem& files, const std::vector<NewFile>& new_files, std::string& failed, size_t& replaced) {
+  replaced = 0;
   std::vector<FileHandle> temps;
   int err = 0;
   for (const NewFile& file : new_files) {
@@ -27,6 +28,7 @@ int ReplaceFiles(FileSystem& files, const std::vector<NewFile>& new_files, std::
       for (size_t j = i + 1; j < temps.size(); ++j) files.DiscardTemp(temps[j]);
       return commit_err;
     }
+    ++replaced;
   }
   return 0;
 }
