@@ -20,9 +20,10 @@ int main(int argc, char** argv) {
 
   // Console start-up: the screen on the terminal with the cursor hidden until the end,
   // however the run ends; then the keyboard.
-  static dorvex::PosixTerminal terminal(dorvex::ProbeTerminal());
+  const dorvex::TerminalTraits traits = dorvex::ProbeTerminal();
+  static dorvex::PosixTerminal terminal(traits);
   dorvex::RestoreTerminalOnSignals();
-  dorvex::StartVideo(terminal, dorvex::ProbeTerminal().colour);
+  dorvex::StartVideo(terminal, traits.colour);
   static dorvex::PosixKeyboard keyboard;
   dorvex::StartKeyboard(keyboard);
 
