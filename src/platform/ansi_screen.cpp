@@ -7,6 +7,7 @@ namespace dorvex {
 namespace {
 
 constexpr int kColumns = 80;
+constexpr int kRows = 25;
 
 // PC colour order (black, blue, green, cyan, red, magenta, brown, grey) to ANSI order
 // (black, red, green, yellow, blue, magenta, cyan, white).
@@ -42,7 +43,16 @@ std::string AnsiDrawCells(int first, const uint16_t* cells, int count, bool colo
   int last_attr = -1;
   for (int i = 0; i < count; ++i) {
     int index = first + i;
-    if (i == 0 || index % kColumns == 0) out += AnsiCursorTo(index % kColumns + 1, index / kColumns + 1);
+    if (i == 0 || index % kColumns == 0) {
+      out += AnsiCursorTo(index % kColumns + 1, index / kColumns + 1);
+      // A whole row also clears what a wider terminal shows beyond column 80, and the
+      // last row what a taller one shows below row 25.
+      if (index % kColumns == 0 && count - i >= kColumns) {
+        out += kAnsiNormalVideo;
+        out += index / kColumns == kRows - 1 ? "\x1b[J" : "\x1b[2K";
+        last_attr = -1;
+      }
+    }
     int attr = cells[i] >> 8;
     if (attr != last_attr) {
       out += AnsiAttribute(static_cast<uint8_t>(attr), colour);

@@ -21,7 +21,9 @@ std::string AnsiCursorTo(int column, int row);
 std::string AnsiShowCursor(bool tall);
 
 /// Draws `count` cells in row-major order from the 0-based index `first` of an 80-column
-/// screen: positioning at each row, attributes where they change, the characters in UTF-8.
+/// screen: positioning at each row, attributes where they change, the characters in UTF-8;
+/// a row drawn whole is cleared first up to the terminal's own right edge (row 25 also
+/// down to its bottom).
 /// The cursor is back where it was afterwards, in normal video, as a store into video
 /// memory leaves the cursor alone.
 std::string AnsiDrawCells(int first, const uint16_t* cells, int count, bool colour);

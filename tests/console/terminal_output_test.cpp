@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/ansi_screen.h"
 #include "platform/cp437.h"
@@ -76,6 +77,12 @@ TEST(AnsiScreen, DrawsARunRowByRowAndPutsTheCursorBack) {
   EXPECT_EQ(AnsiDrawCells(78, cells, 3, true),
             "\x1b" "7\x1b[1;79H\x1b[0;94;46mAB\x1b[2;1H\x1b[0;97;46m─\x1b[0m\x1b" "8");
   EXPECT_EQ(AnsiDrawCells(0, cells, 0, true), "");
+
+  std::vector<uint16_t> row(81, 0x0720);
+  EXPECT_EQ(AnsiDrawCells(80, row.data(), 81, false),
+            "\x1b" "7\x1b[2;1H\x1b[0m\x1b[2K\x1b[0m" + std::string(80, ' ') + "\x1b[3;1H \x1b[0m\x1b" "8");
+  EXPECT_EQ(AnsiDrawCells(1920, row.data(), 80, false),
+            "\x1b" "7\x1b[25;1H\x1b[0m\x1b[J\x1b[0m" + std::string(80, ' ') + "\x1b[0m\x1b" "8");
 }
 
 TEST(TerminalTraits, ColourUnlessDumbOrNoColor) {
