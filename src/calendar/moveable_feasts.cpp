@@ -62,6 +62,26 @@ sys_days TishreiFirst(uint16_t year) {
   return sys_days{days{fixed - 719163}};
 }
 
+// 25 Kislev of the Hebrew year that begins in the autumn of the Gregorian `year`.
+sys_days KislevTwentyFifth(uint16_t year) {
+  int64_t hebrew_year = year + 3761;
+  // Heshvan has 30 days in a "complete" year, one of 355 or 385 days.
+  int64_t year_length = HebrewElapsedDays(hebrew_year + 1) - HebrewElapsedDays(hebrew_year);
+  int heshvan = year_length % 10 == 5 ? 30 : 29;
+  return TishreiFirst(year) + days{30 + heshvan + 24};
+}
+
+// The first day of Hanukkah within `year`. As the Hebrew calendar drifts against the
+// Gregorian one, from the 31st century on it can fall in the January after, so that a year
+// holds the one of the year before, two (the later one is taken) or none at all (0/0).
+MonthDay Hanukkah(uint16_t year) {
+  sys_days own = KislevTwentyFifth(year);
+  if (std::chrono::year_month_day{own}.year() == std::chrono::year{year}) return ToMonthDay(own);
+  sys_days previous = KislevTwentyFifth(static_cast<uint16_t>(year - 1));
+  if (std::chrono::year_month_day{previous}.year() == std::chrono::year{year}) return ToMonthDay(previous);
+  return MonthDay{};
+}
+
 }  // namespace
 
 MonthDay EasterSunday(uint16_t year) { return InRange(year) ? ToMonthDay(EasterDay(year)) : MonthDay{}; }
@@ -73,10 +93,6 @@ std::array<MonthDay, MoveableFeastCount> MoveableFeasts(uint16_t year) {
   if (!InRange(year)) return feasts;
   sys_days easter = EasterDay(year);
   sys_days tishrei = TishreiFirst(year);
-  int64_t hebrew_year = year + 3761;
-  // Heshvan has 30 days in a "complete" year, one of 355 or 385 days.
-  int64_t year_length = HebrewElapsedDays(hebrew_year + 1) - HebrewElapsedDays(hebrew_year);
-  int heshvan = year_length % 10 == 5 ? 30 : 29;
   feasts[0] = ToMonthDay(easter - days{47});
   feasts[1] = ToMonthDay(easter - days{46});
   feasts[2] = ToMonthDay(easter - days{7});
@@ -91,7 +107,7 @@ std::array<MonthDay, MoveableFeastCount> MoveableFeasts(uint16_t year) {
   feasts[10] = ToMonthDay(easter + days{56});
   feasts[11] = ToMonthDay(tishrei);
   feasts[12] = ToMonthDay(tishrei + days{9});
-  feasts[13] = ToMonthDay(tishrei + days{30 + heshvan + 24});
+  feasts[13] = Hanukkah(year);
   return feasts;
 }
 

@@ -33,7 +33,8 @@ MonthDay RoshHashanah(uint16_t year);
 
 /// The fourteen feasts of `year` in the order of MoveableFeastNames, the Jewish ones on
 /// their first full day (15 Nisan, 1 and 10 Tishrei, 25 Kislev); all 0/0 outside
-/// 1583..9999.
+/// 1583..9999. Hanukkah is the 25 Kislev that falls in `year`: from the 31st century on
+/// it may be January's, or 0/0 in a year that holds none.
 std::array<MonthDay, MoveableFeastCount> MoveableFeasts(uint16_t year);
 
 }  // namespace dorvex
