@@ -90,7 +90,8 @@ bool HasCodePrefix(const HolidayStuff& holiday, std::string_view prefix) {
 }
 
 std::string GetVaryHolidayStr(HolidayRuleState& state, uint16_t month, uint16_t dow, uint16_t week, int8_t offset) {
-  state.TempDate = StartDate(state.DYear, month, 0);
+  // A month outside 1..12 has no days to search; such a record never falls on a day.
+  state.TempDate = StartDate(state.DYear, IsValidMonth(month) ? month : 0, 0);
   if (!IsValidMonth(month)) return MonthDayText(0, 0);
   if (week >= 1 && week <= 4) {
     uint8_t first = GetDOW(StartDate(state.DYear, month, 1));
