@@ -11,8 +11,10 @@ constexpr uint16_t InternalListLastYear = 2000;
 constexpr uint8_t InternalRowSize = 28;
 
 /// The stored dates of the ordinary Internal holidays for 1993..2000, row [year - 1993],
-/// pair k (1-based) in bytes 2k-2 and 2k-1; 0/0 is no date that year. The rows are kept as
-/// they were issued, including their empty cells and the 1993 Pentecost cell.
+/// pair k (1-based) in bytes 2k-2 and 2k-1; 0/0 is no date that year. Sysops' files rely on
+/// these dates, so the rows stay exactly as they have always been: the empty cells of
+/// 1997-2000 and the few cells that disagree with the feasts' rules (Ascension 1993, 1997
+/// and 2000, Pentecost 1993, Hanukkah 1995) included.
 inline constexpr std::array<std::array<uint8_t, InternalRowSize>, 8> InternalList = {{
     {2, 23, 2, 24, 4, 4, 4, 6, 4, 8, 4, 9, 4, 11, 5, 16, 5, 27, 6, 6, 6, 6, 9, 16, 9, 25, 12, 9},      // 1993
     {2, 15, 2, 16, 3, 27, 3, 27, 3, 31, 4, 1, 4, 3, 5, 8, 5, 12, 5, 22, 5, 29, 9, 6, 9, 15, 11, 28},   // 1994
