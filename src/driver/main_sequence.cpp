@@ -10,7 +10,7 @@ void Main(DosServices& dos, RunState& run) {
     if (run.HolidayCount > 0) FindToday(dos, run.today, run.Todays, run.HolidayCount);
     FileSwapper(dos.files, *run.SwapData, run.Todays, run.HolidayCount, run.random, run.TypeOfDay);
   }
-  // Screen installation runs in every case.
+  // CopyScreens: the screen installation runs here, in every case.
   run.SwapData.reset();
 }
 
