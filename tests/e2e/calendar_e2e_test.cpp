@@ -129,7 +129,11 @@ TEST_F(CalendarRun, MissingHolidayFileStopsTheRunBeforeTheSwapList) {
 }
 
 TEST_F(CalendarRun, EmptyHolidayFileStopsTheRunToo) {
-  Setup(SwapBuilder().Target(1, 3, 0).Target(9, 3, 1), {});
+  // The only holiday-enabled entry is switched off, yet the holiday file is loaded.
+  SwapBuilder swap;
+  swap.Target(1, 3, 0).Target(9, 3, 1);
+  swap.swap.Entry(9).OnOffSwitch = 0;
+  Setup(swap, {});
   WriteBytes(dir_ / "DORVEX.DAT", std::vector<uint8_t>(63, 0));
   std::vector<uint8_t> before = ReadBytes(dir_ / "DORVEX.SWP");
   RunResult r = RunDorvex({}, {dir_.path(), "1995-12-25 12:00:00", {}});
