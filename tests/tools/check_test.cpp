@@ -83,7 +83,7 @@ TEST(Check, FindsEachProblemWithItsPlace) {
          for (int i = 0; i < 15; ++i) b.holidays.push_back(BoardFixture::Holiday("Internal", "XMAS", kHolidayInternal, 0, 0, 0, 0, 0));
          b.holidays.insert(b.holidays.begin() + 5, BoardFixture::Holiday("Fri13", "dv3074", kHolidayInternal, 0, 0, 0, 0, 0));
        },
-       {"DORVEX.DAT record 18 (Internal) HolidayType: more ordinary Internal records than the built-in table has dates"}},
+       {"DORVEX.DAT record 18 (Internal) HolidayType: more ordinary Internal records than there are Internal dates"}},
       {"board codes", [](BoardFixture& b) { b.ini.ClrScrType = 8; b.ini.PauseScrType = 4; },
        {"DORVEX.INI ClrScrType: 8 names no board software", "DORVEX.INI PauseScrType: 4 names no board software"}},
       {"length byte beyond the maximum", [](BoardFixture& b) { b.ini.BBSName.length = 31; },

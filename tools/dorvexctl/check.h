@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 
 #include "board_view.h"
 #include "ctl_context.h"
@@ -65,7 +66,8 @@ struct LengthCheck {
 namespace dorvex::ctl {
 
 /// Problems that show once the holidays are resolved for the scope's year: switched-on
-/// holidays without a date, and days with more holidays than a run takes.
-void CheckResolvedDates(CheckScope& scope, Problems& problems);
+/// holidays without a date (unless their record is in `reported`), and days with more
+/// holidays than a run takes.
+void CheckResolvedDates(CheckScope& scope, const std::set<size_t>& reported, Problems& problems);
 
 }  // namespace dorvex::ctl

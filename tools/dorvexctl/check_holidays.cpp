@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <array>
 
+#include "calendar/moveable_feasts.h"
 #include "check.h"
 #include "holiday_words.h"
 #include "record_fields.h"
@@ -10,8 +12,6 @@ namespace {
 
 // The most days each month can have, 29 February included.
 constexpr std::array<uint16_t, 13> kMostDays = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-constexpr size_t kInternalDates = 14;  // dates per year in the built-in table
 
 void Report(Problems& problems, const std::string& place, const char* key, const std::string& what,
             const std::string& hint) {
@@ -59,6 +59,7 @@ void CheckHolidays(CheckScope& scope, Problems& problems) {
     problems.push_back({"DORVEX.DAT", "holds no whole holiday record; the run stops with \"Unable to find any holidays!\"",
                         "export, add a [[holiday]] section and import"});
   }
+  std::set<size_t> reported;  // records whose rule is already reported as impossible
   size_t ordinary_internal = 0;
   size_t readable = std::min<size_t>(board.holidays.size(), HoliArrayLimit);
   for (size_t r = 0; r < readable; ++r) {
@@ -70,10 +71,13 @@ void CheckHolidays(CheckScope& scope, Problems& problems) {
       Report(problems, place, "OnOffSwitch", "switch byte " + std::to_string(h.OnOffSwitch) + " counts as Off (only 1 is On)",
              "write 0 for Off or 1 for On");
     }
+    size_t before = problems.size();
     CheckRule(place, h, problems);
+    if (problems.size() != before) reported.insert(r + 1);
     if (h.HolidayType == kHolidayInternal && !IsFridayThe13thCode(h) && !IsAprilWednesdayCode(h)) {
-      if (++ordinary_internal == kInternalDates + 1) {
-        Report(problems, place, "HolidayType", "more ordinary Internal records than the built-in table has dates (14); this one and every later one get no date",
+      if (++ordinary_internal > static_cast<size_t>(MoveableFeastCount)) reported.insert(r + 1);
+      if (ordinary_internal == static_cast<size_t>(MoveableFeastCount) + 1) {
+        Report(problems, place, "HolidayType", "more ordinary Internal records than there are Internal dates (14); this one and every later one get no date",
                "make the later ones Constant or Variable holidays");
       }
     }
@@ -84,7 +88,7 @@ void CheckHolidays(CheckScope& scope, Problems& problems) {
                                           std::to_string(HoliArrayLimit),
                         "remove records so that at most 700 remain"});
   }
-  CheckResolvedDates(scope, problems);
+  CheckResolvedDates(scope, reported, problems);
 }
 
 }  // namespace dorvex::ctl

@@ -1,7 +1,8 @@
 #include "holiday_words.h"
 
+#include "calendar/holiday_rules.h"
+#include "calendar/moveable_feasts.h"
 #include "names.h"
-#include "support/text.h"
 
 namespace dorvex::ctl {
 
@@ -13,16 +14,12 @@ std::string OffsetInWords(int offset) {
   return std::string(", ") + (offset < 0 ? "-" : "+") + days;
 }
 
-bool CodeBeginsWith(const HolidayStuff& h, const char* prefix) {
-  return UpStr(h.HolidayCode.Text()).rfind(prefix, 0) == 0;
-}
-
 }  // namespace
 
-bool IsFridayThe13thCode(const HolidayStuff& h) { return CodeBeginsWith(h, "DV3074"); }
-bool IsAprilWednesdayCode(const HolidayStuff& h) { return CodeBeginsWith(h, "DV3225"); }
+bool IsFridayThe13thCode(const HolidayStuff& h) { return HasCodePrefix(h, FridayThe13thCode); }
+bool IsAprilWednesdayCode(const HolidayStuff& h) { return HasCodePrefix(h, AprilWednesdayCode); }
 
-std::string RuleInWords(const HolidayStuff& h) {
+std::string RuleInWords(const HolidayStuff& h, int internal_place) {
   switch (h.HolidayType) {
     case kHolidayConstant:
       return MonthName(h.HData1) + " " + std::to_string(h.HData2) + OffsetInWords(h.HData4);
@@ -43,10 +40,24 @@ std::string RuleInWords(const HolidayStuff& h) {
     case kHolidayInternal:
       if (IsFridayThe13thCode(h)) return "first Friday the 13th (taken on every Friday the 13th)";
       if (IsAprilWednesdayCode(h)) return "Wednesday of the last full week of April";
-      return "next date of the built-in table (1993-2000 only)";
+      if (internal_place >= 1 && internal_place <= MoveableFeastCount) {
+        return "Internal date " + std::to_string(internal_place) + ": " + MoveableFeastNames[internal_place - 1];
+      }
+      if (internal_place > MoveableFeastCount) return "no date (beyond the 14 Internal dates)";
+      return "the next Internal date in file order";
     default:
       return "no date";
   }
+}
+
+std::vector<int> InternalPlaces(const std::vector<HolidayStuff>& records) {
+  std::vector<int> places;
+  int next = 0;
+  for (const HolidayStuff& h : records) {
+    bool ordinary = h.HolidayType == kHolidayInternal && !IsFridayThe13thCode(h) && !IsAprilWednesdayCode(h);
+    places.push_back(ordinary ? ++next : 0);
+  }
+  return places;
 }
 
 }  // namespace dorvex::ctl

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "calendar/date_math.h"
 #include "calendar/holiday_record.h"
 #include "display_text.h"
 #if __has_include("rotation/board_codes.h")
@@ -38,17 +39,12 @@ std::string PauseScrName(uint8_t value) {
 }
 
 std::string MonthName(unsigned month) {
-  static constexpr std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",
-                                                          "May",     "June",     "July",      "August",
-                                                          "September", "October", "November", "December"};
-  if (month >= 1 && month <= 12) return kMonths[month - 1];
+  if (month >= 1 && month <= 12) return MonthInfo[month].mName;
   return "month " + std::to_string(month);
 }
 
 std::string WeekdayName(unsigned day_of_week) {
-  static constexpr std::array<const char*, 7> kDays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                       "Thursday", "Friday", "Saturday"};
-  if (day_of_week <= 6) return kDays[day_of_week];
+  if (day_of_week <= 6) return DOWInfo[day_of_week];
   return "weekday " + std::to_string(day_of_week);
 }
 

@@ -17,6 +17,7 @@ void ShowHolidays(const DataFile& dat, std::ostream& out) {
   if (records.empty()) return;
   out << "  " << PadTo("#", 5) << PadTo("Switch", 8) << PadTo("Kind", 10) << PadTo("Code", 10) << PadTo("Name", 32)
       << PadTo("HData1-4", 18) << PadTo("Lock", 6) << "Rule\n";
+  std::vector<int> internal_places = InternalPlaces(records);
   for (bool want_on : {true, false}) {
     for (size_t r = 0; r < records.size(); ++r) {
       const HolidayStuff& h = records[r];
@@ -26,7 +27,7 @@ void ShowHolidays(const DataFile& dat, std::ostream& out) {
       out << "  " << PadTo(std::to_string(r + 1), 5) << PadTo(std::to_string(h.OnOffSwitch) + " " + SwitchName(h.OnOffSwitch).substr(0, 3), 8)
           << PadTo(KindName(h.HolidayType), 10) << PadTo(Shown(h.HolidayCode.Text()), 10)
           << PadTo(Shown(h.HolidayName.Text()), 32) << PadTo(data, 18) << PadTo(std::to_string(h.AuthorLock), 6)
-          << RuleInWords(h);
+          << RuleInWords(h, internal_places[r]);
       bool filler = false;
       for (uint8_t b : h.Filler0) filler = filler || b != 0;
       for (uint8_t b : h.Filler) filler = filler || b != 0;

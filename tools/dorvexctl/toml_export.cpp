@@ -132,10 +132,11 @@ std::string ExportDocument(const BoardFiles& board) {
   }
   if (board.dat.present) {
     std::vector<HolidayStuff> records = HolidayRecordsOf(board.dat);
+    std::vector<int> internal_places = InternalPlaces(records);
     for (size_t r = 0; r < records.size(); ++r) {
       const HolidayStuff& h = records[r];
       out += "\n# DORVEX.DAT record " + std::to_string(r + 1) + ": " + Shown(h.HolidayName.Text()) + ", " +
-             SwitchName(h.OnOffSwitch) + ", " + KindName(h.HolidayType) + ": " + RuleInWords(h) + "\n";
+             SwitchName(h.OnOffSwitch) + ", " + KindName(h.HolidayType) + ": " + RuleInWords(h, internal_places[r]) + "\n";
       out += "[[holiday]]\n";
       VisitHolidayFields(h, writer);
     }
