@@ -88,6 +88,22 @@ TEST(Check, FindsEachProblemWithItsPlace) {
        {"DORVEX.INI ClrScrType: 8 names no board software", "DORVEX.INI PauseScrType: 4 names no board software"}},
       {"length byte beyond the maximum", [](BoardFixture& b) { b.ini.BBSName.length = 31; },
        {"DORVEX.INI BBSName: length byte 31 is beyond the field's 30 characters"}},
+      {"switched-on holidays without a date",
+       [](BoardFixture& b) {
+         b.holidays.push_back(BoardFixture::Holiday("Placeholder", "XMAS", kHolidayDefault, 0, 0, 0, 0));
+         b.holidays.push_back(BoardFixture::Holiday("Leap day", "XMAS", kHolidayConstant, 2, 29, 0, 0));
+         b.holidays.push_back(BoardFixture::Holiday("Leap day off", "XMAS", kHolidayConstant, 2, 29, 0, 0, 0));
+       },
+       {"DORVEX.DAT record 3 (Placeholder): is switched on but has no date in 1995",
+        "DORVEX.DAT record 4 (Leap day): is switched on but has no date in 1995"}},
+      {"more holidays on a day than a run takes",
+       [](BoardFixture& b) {
+         // With Christmas, ten more holidays on 25 December 1995 (its 4th Monday).
+         for (int i = 0; i < 10; ++i) {
+           b.holidays.push_back(BoardFixture::Holiday(i == 9 ? "Eleventh" : "Same day", "XMAS", kHolidayVariable, 12, 1, 4, 0));
+         }
+       },
+       {"DORVEX.DAT record 12 (Eleventh): is the 11th switched-on holiday on December 25, 1995"}},
       {"holiday without a code", [](BoardFixture& b) { b.holidays[1].HolidayCode.Assign(""); },
        {"DORVEX.DAT record 2 (Memorial Day) HolidayCode: the holiday has no code"}},
   };
@@ -97,7 +113,7 @@ TEST(Check, FindsEachProblemWithItsPlace) {
     BoardFixture board = BoardFixture::Good();
     c.change(board);
     board.Write(dir);
-    RunResult result = RunCtl({"check"}, dir.path());
+    RunResult result = RunCtl({"check", "--year", "1995"}, dir.path());
     EXPECT_EQ(result.exit_code, 1);
     std::vector<std::string> lines;
     size_t start = 0;
