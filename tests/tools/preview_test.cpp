@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "ctl_test_support.h"
+
+namespace dorvex::testing {
+namespace {
+
+/// The Good board with a second active entry: random, not holiday-enabled, three names.
+BoardFixture TwoTargets() {
+  BoardFixture board = BoardFixture::Good();
+  SwapEntry& e = board.swap.Entry(2);
+  e.TargetFile.Assign("LOGOFF");
+  e.TargetFilePath.Assign("BOARD\\");
+  e.OnOffSwitch = 1;
+  e.SequenceType = 0;
+  e.LastDone = 2;
+  e.Name(1).Assign("MAIN1");
+  e.Name(2).Assign("MAIN2");
+  e.Name(3).Assign("XMAS");
+  return board;
+}
+
+TEST(Preview, HolidayDateGivesTheHolidayToTheHolidayEnabledTarget) {
+  ScratchDir dir;
+  TwoTargets().Write(dir);
+  std::vector<uint8_t> swap_before = ReadBytes(dir / "DORVEX.SWP");
+  RunResult result = RunCtl({"preview", "1995-12-25"}, dir.path());
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "A run on 1995-12-25 (Monday):\n"
+            "  Holidays today: Christmas (XMAS)\n"
+            "Entry 1 \"BOARD\\MAIN\" (Christmas): installs XMAS\n"
+            "    ANSI    XMAS.SCR      from SCREENS\\XMAS.SCR\n"
+            "    ASCII   XMAS.BBS      from SCREENS\\XMAS.BBS\n"
+            "    graphic XMAS.RIP      from SCREENS\\XMAS.RIP\n"
+            "Entry 2 \"BOARD\\LOGOFF\" (Random Swap): installs one of MAIN1 XMAS\n"
+            "  MAIN1:\n"
+            "    ANSI    MAIN1.SCR     from SCREENS\\MAIN1.SCR\n"
+            "    ASCII   MAIN1.BBS     from SCREENS\\MAIN1.BBS\n"
+            "    graphic MAIN1.RIP     from SCREENS\\MAIN1.RIP\n"
+            "  XMAS:\n"
+            "    ANSI    XMAS.SCR      from SCREENS\\XMAS.SCR\n"
+            "    ASCII   XMAS.BBS      from SCREENS\\XMAS.BBS\n"
+            "    graphic XMAS.RIP      from SCREENS\\XMAS.RIP\n");
+  EXPECT_EQ(ReadBytes(dir / "DORVEX.SWP"), swap_before);
+}
+
+TEST(Preview, OrdinaryDayRotatesAndMissingScreensAreProblems) {
+  ScratchDir dir;
+  BoardFixture board = BoardFixture::Good();
+  board.swap.Entry(1).LastDone = 1;
+  board.Write(dir, {"MAIN1"});
+  RunResult result = RunCtl({"preview", "1995-07-04"}, dir.path());
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.out,
+            "A run on 1995-07-04 (Tuesday):\n"
+            "  Holidays today: none\n"
+            "Entry 1 \"BOARD\\MAIN\" (Sequential Swap): installs MAIN2\n"
+            "    ANSI    MAIN2.SCR     NOT FOUND: the target is left without this kind\n"
+            "    ASCII   MAIN2.BBS     NOT FOUND: the target is left without this kind\n"
+            "    graphic MAIN2.RIP     NOT FOUND: the target is left without this kind\n");
+}
+
+TEST(Preview, FollowsTheRunWhenItStopsOrHasNothingToDo) {
+  ScratchDir dir;
+  BoardFixture board = BoardFixture::Good();
+  board.Write(dir);
+  ASSERT_EQ(unlink((dir / "DORVEX.DAT").c_str()), 0);
+  RunResult stops = RunCtl({"preview", "1995-12-25"}, dir.path());
+  EXPECT_EQ(stops.exit_code, 1);
+  EXPECT_NE(stops.out.find("The run stops: \"Unable to find DORVEX.DAT\", \"Unable load holiday array!\""),
+            std::string::npos)
+      << stops.out;
+
+  // Without a holiday-enabled entry the holiday file is never read, so its absence is fine.
+  board.swap.Entry(1).HolidayFlag = 0;
+  board.Write(dir);
+  ASSERT_EQ(unlink((dir / "DORVEX.DAT").c_str()), 0);
+  RunResult rotates = RunCtl({"preview", "1995-12-25"}, dir.path());
+  EXPECT_EQ(rotates.exit_code, 0) << rotates.out;
+  EXPECT_NE(rotates.out.find("(Sequential Swap): installs MAIN1"), std::string::npos) << rotates.out;
+
+  board.swap.Entry(1).OnOffSwitch = 0;
+  board.Write(dir);
+  RunResult idle = RunCtl({"preview", "1995-12-25"}, dir.path());
+  EXPECT_EQ(idle.exit_code, 0);
+  EXPECT_NE(idle.out.find("No swap entry is active"), std::string::npos);
+}
+
+TEST(Preview, RejectsWhatIsNoDate) {
+  ScratchDir dir;
+  for (const char* date : {"1995-02-29", "1995-13-01", "25.12.1995", "1995-12-25x", "1500-01-01"}) {
+    RunResult result = RunCtl({"preview", date}, dir.path());
+    EXPECT_EQ(result.exit_code, 2) << date;
+    EXPECT_NE(result.err.find("Write it as YYYY-MM-DD"), std::string::npos) << date;
+  }
+}
+
+}  // namespace
+}  // namespace dorvex::testing
