@@ -14,7 +14,7 @@ namespace dorvex::ctl {
 
 std::string SwitchName(uint8_t value) {
   if (value <= 1) return OnOffNames[value];
-  return "Off (only 1 is On)";
+  return "Off: only 1 is On";
 }
 
 std::string SequenceName(uint8_t value) { return value == 0 ? "Random" : "Sequential"; }

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "ctl_test_support.h"
+
+namespace dorvex::testing {
+namespace {
+
+TEST(Show, HolidaysInWordsSwitchedOnFirst) {
+  ScratchDir dir;
+  BoardFixture board = BoardFixture::Good();
+  board.holidays = {
+      BoardFixture::Holiday("Off one", "OFF", kHolidayConstant, 7, 4, 0, -2, 0),
+      BoardFixture::Holiday("Memorial Day", "MEMDAY", kHolidayVariable, 5, 1, 5, 1),
+      BoardFixture::Holiday("Odd switch", "ODD", kHolidayInternal, 0, 0, 0, 0, 2),
+      BoardFixture::Holiday("Easter", "EASTER", kHolidayInternal, 0, 0, 0, 0),
+  };
+  board.Write(dir);
+  RunResult result = RunCtl({"show", "holidays"}, dir.path());
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.out,
+            "DORVEX.DAT (256 bytes): 4 holidays, 2 on\n"
+            "  #    Switch  Kind      Code      Name                            HData1-4          Lock  Rule\n"
+            "  2    1 On    Variable  MEMDAY    Memorial Day                    5 1 5 1           0     last Monday of May, +1 day\n"
+            "  4    1 On    Internal  EASTER    Easter                          0 0 0 0           0     Internal date 2: Ash Wednesday\n"
+            "  1    0 Off   Constant  OFF       Off one                         7 4 0 -2          0     July 4, -2 days\n"
+            "  3    2 Off   Internal  ODD       Odd switch                      0 0 0 0           0     Internal date 1: Mardi Gras\n");
+}
+
+TEST(Show, SwapListActiveEntriesFirstAndEmptyOnesInOneLine) {
+  ScratchDir dir;
+  BoardFixture board = BoardFixture::Good();
+  board.swap.Entry(4) = board.swap.Entry(1);
+  board.swap.Entry(4).OnOffSwitch = 2;
+  board.swap.Entry(4).Name(2).Assign("");
+  board.swap.Entry(4).Name(3).Assign("MAIN3");
+  board.Write(dir);
+  RunResult result = RunCtl({"show", "swap"}, dir.path());
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.out,
+            "DORVEX.SWP (20280 bytes): 1 of 20 entries active\n"
+            "Entry 1: active\n"
+            "  TargetFile     \"MAIN\"\n"
+            "  TargetFilePath \"BOARD\\\"\n"
+            "  OnOffSwitch    1 (On)\n"
+            "  HolidayFlag    1 (On)\n"
+            "  SequenceType   1 (Sequential)\n"
+            "  LastDone       0 (not rotated yet)\n"
+            "  SwapList       1 MAIN1  2 MAIN2\n"
+            "Entry 4: inactive\n"
+            "  TargetFile     \"MAIN\"\n"
+            "  TargetFilePath \"BOARD\\\"\n"
+            "  OnOffSwitch    2 (Off: only 1 is On)\n"
+            "  HolidayFlag    1 (On)\n"
+            "  SequenceType   1 (Sequential)\n"
+            "  LastDone       0 (not rotated yet)\n"
+            "  SwapList       1 MAIN1  2 (empty)  3 MAIN3\n"
+            "Empty entries: 2 3 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n");
+}
+
+}  // namespace
+}  // namespace dorvex::testing
