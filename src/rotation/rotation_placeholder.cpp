@@ -1,1 +1,0 @@
-// Rotation starts here.
