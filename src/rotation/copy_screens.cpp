@@ -73,7 +73,7 @@ void CopyScreens(DosServices& dos, const INIStuff& ini, const SwapStuff& swap, c
   for (int i = 1; i <= SwapMax; ++i) {
     const SwapEntry& entry = swap.Entry(i);
     if (entry.TargetFile.IsEmpty() || entry.OnOffSwitch != 1) continue;
-    Say(dos, "!" + entry.TargetFile.Text() + "!");
+    Say(dos, std::string("!").append(entry.TargetFile.Text()).append("!"));
     EraseOldScreens(dos, ini, entry);
     std::string screen = type_of_day[static_cast<size_t>(i - 1)].HolidayCode.Text();
     if (screen.empty()) continue;
