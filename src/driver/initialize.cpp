@@ -2,6 +2,9 @@
 
 #include <new>
 
+#include "console/palette.h"
+#include "console/title_banner.h"
+#include "console/video.h"
 #include "platform/clock.h"
 #include "platform/halt.h"
 #include "settings/ini_file.h"
@@ -25,6 +28,10 @@ void Initialize(DosServices& dos, RunState& run) {
                             (static_cast<uint64_t>(now.second) << 8) ^ now.hundredths);
   run.today = TodayDate{now.year, now.month, now.day, now.day_of_week};
 
+  if (IsColor) SetColourPalette();
+  FillScreen(1, 1, 80, 25, ' ', 7);
+  DisplayMainTitle();
+
   run.INIData = LoadINIData(dos.files);
 
   run.SwapData.reset(new (std::nothrow) SwapStuff());
@@ -34,6 +41,7 @@ void Initialize(DosServices& dos, RunState& run) {
   }
   LoadSwapData(dos.files, *run.SwapData);
   CountTargets(run);
+  CursorXY(1, 6);
 }
 
 }  // namespace dorvex

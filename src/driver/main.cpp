@@ -1,18 +1,31 @@
 #include <csignal>
 
+#include "console/keyboard.h"
+#include "console/video_startup.h"
 #include "driver/arguments.h"
 #include "driver/initialize.h"
 #include "driver/main_sequence.h"
 #include "platform/child_runner_posix.h"
 #include "platform/file_system_posix.h"
 #include "platform/halt.h"
+#include "platform/keyboard_posix.h"
 #include "platform/line_console.h"
 #include "platform/speaker_posix.h"
+#include "platform/terminal_posix.h"
 
 int main(int argc, char** argv) {
   if (auto code = dorvex::HandleArguments(argc, argv)) return *code;
   // A closed output shows up as a failed write, not as a signal.
   std::signal(SIGPIPE, SIG_IGN);
+
+  // Console start-up: the screen on the terminal with the cursor hidden until the end,
+  // however the run ends; then the keyboard.
+  const dorvex::TerminalTraits traits = dorvex::ProbeTerminal();
+  static dorvex::PosixTerminal terminal(traits);
+  dorvex::RestoreTerminalOnSignals();
+  dorvex::StartVideo(terminal, traits.colour);
+  static dorvex::PosixKeyboard keyboard;
+  dorvex::StartKeyboard(keyboard);
 
   dorvex::PosixFileSystem files;
   dorvex::StdoutLineConsole console;

@@ -12,10 +12,16 @@ class LineConsole {
   virtual int WriteLine(std::string_view text) = 0;
 };
 
-/// Lines on standard output.
+/// Lines on standard output. On a terminal they go on from the cursor that the screen
+/// output placed, converted from code page 437 to UTF-8; anywhere else (a log file, a pipe)
+/// they are written byte for byte.
 class StdoutLineConsole : public LineConsole {
  public:
+  StdoutLineConsole();
   int WriteLine(std::string_view text) override;
+
+ private:
+  bool to_terminal_;
 };
 
 }  // namespace dorvex

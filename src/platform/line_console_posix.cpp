@@ -1,12 +1,22 @@
 #include <cerrno>
 #include <cstdio>
+#include <string>
+#include <unistd.h>
 
+#include "platform/cp437.h"
 #include "platform/dos_error.h"
 #include "platform/line_console.h"
 
 namespace dorvex {
 
+StdoutLineConsole::StdoutLineConsole() : to_terminal_(isatty(STDOUT_FILENO) == 1) {}
+
 int StdoutLineConsole::WriteLine(std::string_view text) {
+  std::string shown;
+  if (to_terminal_) {
+    shown = Cp437ToUtf8(text);
+    text = shown;
+  }
   errno = 0;
   bool ok = std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fputc('\n', stdout) != EOF &&
             std::fflush(stdout) == 0;

@@ -1,0 +1,51 @@
+#include "calendar/todays_holidays.h"
+
+#include <vector>
+
+#include "calendar/holiday_rules.h"
+#include "calendar/holiday_table.h"
+#include "platform/halt.h"
+
+namespace dorvex {
+
+namespace {
+
+bool IsFridayThe13th(const HolidayStuff& h, const TodayDate& today) {
+  return HasCodePrefix(h, FridayThe13thCode) && h.OnOffSwitch == 1 && today.DDay == 13 && today.DDOW == 5;
+}
+
+bool FallsToday(const HolidayStuff& h, const TodayDate& today) {
+  return h.HData1 == today.DMonth && h.HData2 == today.DDay && h.OnOffSwitch == 1;
+}
+
+}  // namespace
+
+void SelectTodays(std::span<const HolidayStuff> resolved, const TodayDate& today, TodaysList& todays,
+                  int16_t& HolidayCount) {
+  HolidayCount = 0;
+  todays.fill(HolidayStuff{});
+  for (const HolidayStuff& h : resolved) {
+    bool take = false;
+    if (IsFridayThe13th(h, today) && HolidayCount < TodaysMax) {
+      take = true;
+    } else if (FallsToday(h, today) && HolidayCount < OrdinaryHolidayLimit) {
+      take = true;
+    }
+    if (take) todays[static_cast<size_t>(HolidayCount++)] = h;
+  }
+}
+
+void FindToday(DosServices& dos, const TodayDate& today, TodaysList& todays, int16_t& HolidayCount) {
+  std::vector<HolidayStuff> table;
+  if (!LoadHolidayArray(dos, table)) {
+    CheckIo(dos.console.WriteLine("Unable load holiday array!"), "FindToday");
+    Halt(0);
+  }
+  ComputeHolidayDates(table, today.DYear);
+  SelectTodays(table, today, todays, HolidayCount);
+  // The table lives only for this stage.
+  table.clear();
+  table.shrink_to_fit();
+}
+
+}  // namespace dorvex

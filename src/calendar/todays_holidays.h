@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "calendar/holiday_record.h"
+#include "calendar/today.h"
+#include "platform/dos_services.h"
+
+namespace dorvex {
+
+/// The most ordinary matches taken; Friday-the-13th matches may fill Todays up to TodaysMax.
+constexpr int16_t OrdinaryHolidayLimit = 10;
+
+/// Copies the switched-on holidays of a resolved table that fall on `today` into `todays`
+/// (from entry 1, in table order; the rest zero) and counts them in `HolidayCount`. A
+/// "DV3074" holiday is taken on every Friday the 13th while fewer than 20 are taken; any
+/// other match while fewer than 10 are.
+void SelectTodays(std::span<const HolidayStuff> resolved, const TodayDate& today, TodaysList& todays,
+                  int16_t& HolidayCount);
+
+/// Loads DORVEX.DAT, places its holidays in today's year and selects today's. When the file
+/// cannot be loaded, writes "Unable load holiday array!" and ends the run with exit code 0.
+void FindToday(DosServices& dos, const TodayDate& today, TodaysList& todays, int16_t& HolidayCount);
+
+}  // namespace dorvex

@@ -1,1 +1,0 @@
-// The console subsystem starts here.
