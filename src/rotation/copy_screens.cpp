@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "console/video.h"
 #include "platform/halt.h"
 #include "rotation/screen_finishing.h"
 #include "rotation/screen_name.h"
@@ -30,7 +31,7 @@ std::string Printable(std::string text) {
 }
 
 // The child runs with the normal cursor shape, and the run goes on with it shown.
-void NormalCursor() {}
+void NormalCursor() { SetCursor(false); }
 
 void EraseOldScreens(DosServices& dos, const INIStuff& ini, const SwapEntry& entry) {
   std::string target = entry.TargetFilePath.Text() + entry.TargetFile.Text() + ".";
