@@ -13,7 +13,7 @@ runs=${1:-5}
 command -v /usr/bin/time >/dev/null || { echo "needs /usr/bin/time (Debian package time)"; exit 1; }
 command -v zip >/dev/null && command -v unzip >/dev/null || { echo "needs zip and unzip"; exit 1; }
 
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDORVEX_TESTS=OFF >/dev/null
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_TESTS=OFF >/dev/null
 cmake --build build-bench -j2 --target dorvex >/dev/null
 dorvex=$PWD/build-bench/src/driver/dorvex
 
