@@ -13,20 +13,21 @@ namespace {
 
 constexpr const char* kWhere = "AddAdditionalInfo";
 constexpr size_t kPausedLines = 22;
+constexpr size_t kReadPiece = 65520;
 
 void Say(DosServices& dos, std::string_view line) { CheckIo(dos.console.WriteLine(line), kWhere); }
 
-std::string ReadWhole(FileSystem& files, const std::string& name) {
+std::vector<std::string> ReadLines(FileSystem& files, const std::string& name) {
   FileHandle file = kNoFile;
   CheckIo(files.Open(name, OpenMode::kRead, &file), kWhere);
-  uint64_t size = 0;
-  CheckIo(files.Size(file, &size), kWhere);
-  std::string text(static_cast<size_t>(size), '\0');
+  ScreenLineReader reader;
+  std::string piece(kReadPiece, '\0');
   size_t got = 0;
-  CheckIo(files.Read(file, text.data(), text.size(), &got), kWhere);
-  text.resize(got);
+  do {
+    CheckIo(files.Read(file, piece.data(), piece.size(), &got), kWhere);
+  } while (got > 0 && reader.Feed(std::string_view(piece).substr(0, got)));
   CheckIo(files.Close(file), kWhere);
-  return text;
+  return reader.Finish();
 }
 
 /// The extension in the form extensions are compared in.
@@ -50,7 +51,7 @@ void AddAdditionalInfo(DosServices& dos, const INIStuff& ini, const SwapEntry& e
     return;
   }
 
-  std::vector<std::string> lines = ReadScreenLines(ReadWhole(dos.files, name));
+  std::vector<std::string> lines = ReadLines(dos.files, name);
   if (!lines.empty()) {
     if (Folded(ext) == Folded(ini.ASCIIScreen.Text())) {
       lines[0] = CutTo(clear + colour + lines[0], kScreenLineLength);

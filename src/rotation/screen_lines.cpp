@@ -2,26 +2,41 @@
 
 namespace dorvex {
 
-std::vector<std::string> ReadScreenLines(std::string_view text) {
-  if (std::string_view::size_type eof = text.find('\x1a'); eof != std::string_view::npos) {
-    text = text.substr(0, eof);
-  }
-  std::vector<std::string> lines;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t cr = text.find('\r', pos);
-    size_t end = cr == std::string_view::npos ? text.size() : cr;
-    std::string line(text.substr(pos, std::min(end - pos, kScreenLineLength)));
-    if (lines.size() < kScreenLinesMax) {
-      lines.push_back(std::move(line));
-    } else {
-      lines.back() = std::move(line);
+bool ScreenLineReader::Feed(std::string_view piece) {
+  for (char c : piece) {
+    if (ended_) break;
+    if (c == '\x1a') {
+      ended_ = true;
+      break;
     }
-    pos = end;
-    if (pos < text.size()) ++pos;  // the carriage return
-    if (pos < text.size() && text[pos] == '\n') ++pos;
+    if (after_cr_) {
+      after_cr_ = false;
+      if (c == '\n') continue;
+    }
+    if (c == '\r') {
+      EndLine();
+      after_cr_ = true;
+      continue;
+    }
+    in_line_ = true;
+    if (line_.size() < kScreenLineLength) line_ += c;
   }
-  return lines;
+  return !ended_;
+}
+
+std::vector<std::string> ScreenLineReader::Finish() {
+  if (in_line_) EndLine();
+  return std::move(lines_);
+}
+
+void ScreenLineReader::EndLine() {
+  if (lines_.size() < kScreenLinesMax) {
+    lines_.push_back(std::move(line_));
+  } else {
+    lines_.back() = std::move(line_);
+  }
+  line_.clear();
+  in_line_ = false;
 }
 
 }  // namespace dorvex
