@@ -16,8 +16,9 @@ std::vector<std::string> Read(const std::vector<std::string_view>& pieces) {
 // A file is read in pieces; wherever a piece ends, the lines are the same.
 TEST(ScreenLineReader, LinesDoNotDependOnWhereThePiecesEnd) {
   const std::string long_line(300, 'y');
-  for (std::string text : {std::string("a\r\nb\r\n\r\nc\rd\ne"), "x\r\n\x1a" "after\r\n", long_line + "\r\nz\r",
-                           std::string("\r\n\n\r")}) {
+  const std::vector<std::string> texts = {"a\r\nb\r\n\r\nc\rd\ne", "x\r\n\x1a" "after\r\n", long_line + "\r\nz\r",
+                                         "\r\n\n\r"};
+  for (const std::string& text : texts) {
     std::vector<std::string> whole = Read({text});
     for (size_t cut = 0; cut <= text.size(); ++cut) {
       std::string_view t(text);
