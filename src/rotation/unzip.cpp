@@ -1,0 +1,41 @@
+#include "rotation/unzip.h"
+
+#include <vector>
+
+#include "platform/halt.h"
+#include "support/num2str.h"
+
+namespace dorvex {
+
+namespace {
+
+/// A host path that cannot be taken for an option.
+std::string AsArgument(std::string path) {
+  if (!path.empty() && path.front() == '-') path.insert(0, "./");
+  return path;
+}
+
+const char* Reason(int status) {
+  switch (status) {
+    case 2: return "not found";
+    case 5: return "cannot be executed";
+    case 8: return "not enough memory";
+    default: return "cannot be started";
+  }
+}
+
+}  // namespace
+
+void ExtractScreen(DosServices& dos, const std::string& archive, const std::string& member, const std::string& dir,
+                   const CursorCallback& cursor) {
+  std::vector<std::string> args = {"-o", "-j", "-C", AsArgument(dos.files.HostPath(archive)), member,
+                                   "-d", AsArgument(dos.files.HostPath(dir))};
+  int status = DoExec(dos, kUnzipProgram, args, cursor);
+  if (status != 0) {
+    CheckIo(dos.console.WriteLine(std::string("Unable run ") + kUnzipProgram + ", error #" +
+                                  Num2Str(aInteger, status) + " (" + Reason(status) + ")"),
+            "CopyScreens");
+  }
+}
+
+}  // namespace dorvex

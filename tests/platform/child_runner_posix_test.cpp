@@ -1,0 +1,70 @@
+#include "platform/child_runner_posix.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "fakes/scratch_dir.h"
+
+namespace dorvex {
+namespace {
+
+/// PATH pointing at a scratch directory of programs for the lifetime of the object.
+class ProgramDir {
+ public:
+  ProgramDir() {
+    const char* old = std::getenv("PATH");
+    old_path_ = old != nullptr ? old : "";
+    setenv("PATH", (dir_.path() + ":/usr/bin:/bin").c_str(), 1);
+  }
+  ~ProgramDir() { setenv("PATH", old_path_.c_str(), 1); }
+
+  /// A shell script that writes its name and arguments, one a line, to OUT.txt.
+  void Add(const std::string& name, int mode = 0755, int exit_code = 0) {
+    testing::WriteText(dir_ / name, "#!/bin/sh\nprintf '%s\\n' \"" + name + "\" \"$@\" > \"$(dirname \"$0\")/OUT.txt\"\nexit " +
+                                        std::to_string(exit_code) + "\n");
+    chmod((dir_ / name).c_str(), static_cast<mode_t>(mode));
+  }
+  std::string Output() const { return testing::Exists(dir_ / "OUT.txt") ? testing::ReadText(dir_ / "OUT.txt") : ""; }
+
+ private:
+  testing::ScratchDir dir_;
+  std::string old_path_;
+};
+
+TEST(PosixChildRunner, FindsProgramsInAnyLetterCaseWithOrWithoutADosExtension) {
+  ProgramDir programs;
+  programs.Add("Extract.EXE");
+  programs.Add("tool");
+  programs.Add("TOOL");
+  programs.Add("fails", 0755, 3);
+  PosixChildRunner runner;
+  struct Case {
+    std::string asked;
+    std::string ran;
+  };
+  const std::vector<Case> cases = {
+      {"extract", "Extract.EXE"}, {"EXTRACT.exe", "Extract.EXE"}, {"Extract.com", "Extract.EXE"},
+      {"TOOL", "TOOL"},           {"tool", "tool"},               {"Tool", "TOOL"},
+      {"tool.bat", "TOOL"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(runner.Run(c.asked, {"-o", "a b;rm", ""}), 0) << c.asked;
+    EXPECT_EQ(programs.Output(), c.ran + "\n-o\na b;rm\n\n") << c.asked << ": arguments arrive intact";
+  }
+  EXPECT_EQ(runner.Run("fails", {}), 0) << "the child's own exit code is not reported";
+}
+
+TEST(PosixChildRunner, MissingAndUnrunnableProgramsGiveTheirDosErrors) {
+  ProgramDir programs;
+  programs.Add("noexec", 0644);
+  PosixChildRunner runner;
+  EXPECT_EQ(runner.Run("no-such-program-anywhere", {}), 2);
+  EXPECT_EQ(runner.Run("noexec", {}), 5);
+  EXPECT_EQ(programs.Output(), "");
+  EXPECT_EQ(runner.Run("sh", {"-c", "exit 0"}), 0) << "found along PATH";
+}
+
+}  // namespace
+}  // namespace dorvex

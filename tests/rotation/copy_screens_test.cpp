@@ -1,0 +1,224 @@
+#include "rotation/copy_screens.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "fakes/fake_services.h"
+#include "fakes/scratch_dir.h"
+#include "rotation/screen_name.h"
+
+namespace dorvex {
+namespace {
+
+using Op = testing::FaultyFileSystem::Op;
+
+std::vector<std::string> Listing(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class CopyScreensTest : public ::testing::Test {
+ protected:
+  CopyScreensTest() {
+    testing::MakeDirs(dir / "SCREENS");
+    testing::MakeDirs(dir / "BOARD");
+    ini.SourcePath.Assign("SCREENS\\");
+    ini.ANSIScreen.Assign("SCR");
+    ini.ASCIIScreen.Assign("BBS");
+    ini.GraphicScreen.Assign("RIP");
+    ini.ClrScrType = 1;  // no codes, so no finishing lines unless a test asks for them
+  }
+  /// Entry i: target BOARD\<target>, active, with today's screen `screen`.
+  void Target(int i, const std::string& target, const std::string& screen, uint8_t on = 1) {
+    SwapEntry& e = swap.Entry(i);
+    e.TargetFile.Assign(target);
+    e.TargetFilePath.Assign("BOARD\\");
+    e.OnOffSwitch = on;
+    type_of_day[static_cast<size_t>(i - 1)].HolidayCode.Assign(screen);
+  }
+  void Source(const std::string& name, const std::string& text = "") {
+    testing::WriteText(dir / ("SCREENS/" + name), text.empty() ? name + "\r\n" : text);
+  }
+  void Board(const std::string& name) { testing::WriteText(dir / ("BOARD/" + name), "old " + name); }
+  void Run() { CopyScreens(fake.dos, ini, swap, type_of_day); }
+  std::vector<std::string> Calls(const std::string& op) {
+    std::vector<std::string> out;
+    for (const std::string& call : fake.files.calls()) {
+      if (call.rfind(op + " ", 0) == 0) out.push_back(call.substr(op.size() + 1));
+    }
+    return out;
+  }
+
+  testing::ScratchDir dir;
+  testing::ChangeDir cd{dir.path()};
+  testing::FakeDos fake;
+  INIStuff ini;
+  SwapStuff swap;
+  TypeOfDayList type_of_day{};
+};
+
+TEST_F(CopyScreensTest, ErasesThenInstallsEachActiveTargetInOrder) {
+  Target(1, "WELCOME", "XMAS");
+  Target(2, "IDLE", "XMAS", 2);      // not exactly 1: not touched
+  Target(3, "", "XMAS");             // no target name: skipped
+  Target(5, "LOGOFF", "");           // nothing chosen: left with no screens
+  for (const char* name : {"WELCOME.SCR", "WELCOME.BBS", "WELCOME.RIP", "IDLE.SCR", "LOGOFF.BBS", "LOGOFF.RIP"}) {
+    Board(name);
+  }
+  Source("XMAS.SCR");
+  Source("XMAS.RIP");
+  ini.ClrScrType = 0;
+  Run();
+
+  EXPECT_EQ(fake.console.lines, (std::vector<std::string>{
+                                    "!WELCOME!",
+                                    "Processing XMAS.SCR",
+                                    "One moment please...",
+                                    "Adding Additional Info to XMAS.SCR",
+                                    "Processing XMAS.BBS",
+                                    "Processing XMAS.RIP",
+                                    "!LOGOFF!",
+                                }));
+  EXPECT_EQ(Calls("Erase"), (std::vector<std::string>{"BOARD\\WELCOME.BBS", "BOARD\\WELCOME.SCR", "BOARD\\WELCOME.RIP",
+                                                      "BOARD\\LOGOFF.BBS", "BOARD\\LOGOFF.RIP"}));
+  EXPECT_EQ(Listing(dir / "BOARD"), (std::vector<std::string>{"IDLE.SCR", "WELCOME.RIP", "WELCOME.SCR"}));
+  EXPECT_EQ(testing::ReadText(dir / "BOARD/WELCOME.SCR"), "@CLS@\x1b[0;1mXMAS.SCR\r\n");
+  EXPECT_EQ(testing::ReadText(dir / "BOARD/WELCOME.RIP"), "XMAS.RIP\r\n") << "graphic screens are not finished";
+  EXPECT_EQ(Listing(dir / "SCREENS"), (std::vector<std::string>{"XMAS.RIP", "XMAS.SCR"})) << "no archive: sources stay";
+  EXPECT_TRUE(fake.children.calls.empty());
+}
+
+TEST_F(CopyScreensTest, WithAnArchiveEachScreenIsExtractedAndItsSourceErased) {
+  ini.ArchiveFile.Assign("HOLIDAYS.ZIP");
+  testing::WriteText(dir / "SCREENS/holidays.zip", "an archive");
+  Target(1, "WELCOME", "XMAS");
+  Source("XMAS.SCR");  // as if the unzip program had put it there
+  Source("XMAS.BBS");
+  Run();
+
+  ASSERT_EQ(fake.children.calls.size(), 3u);
+  for (size_t k = 0; k < 3; ++k) {
+    const char* exts[] = {"SCR", "BBS", "RIP"};
+    EXPECT_EQ(fake.children.calls[k].program, "unzip");
+    EXPECT_EQ(fake.children.calls[k].args,
+              (std::vector<std::string>{"-o", "-j", "-C", "SCREENS/holidays.zip", std::string("XMAS.") + exts[k], "-d",
+                                        "SCREENS/"}));
+  }
+  EXPECT_TRUE(Listing(dir / "SCREENS") == std::vector<std::string>{"holidays.zip"}) << "used sources are erased";
+  EXPECT_EQ(Listing(dir / "BOARD"), (std::vector<std::string>{"WELCOME.BBS", "WELCOME.SCR"}));
+  EXPECT_EQ(fake.console.lines,
+            (std::vector<std::string>{"!WELCOME!", "Processing XMAS.SCR", "Processing XMAS.BBS", "Processing XMAS.RIP"}));
+}
+
+TEST_F(CopyScreensTest, AMissingArchiveIsReportedPerKindAndSourcesOnDiskAreStillUsed) {
+  ini.ArchiveFile.Assign("SCREENS.ZIP");
+  Target(1, "WELCOME", "XMAS");
+  Source("XMAS.BBS");
+  Run();
+  const std::string missing = "You are missing HOLISCRN.ZIP from the DORVEX screens directory.    Error!";
+  EXPECT_EQ(fake.console.lines, (std::vector<std::string>{"!WELCOME!", "Processing XMAS.SCR", missing,
+                                                          "Processing XMAS.BBS", missing, "Processing XMAS.RIP",
+                                                          missing}));
+  EXPECT_TRUE(fake.children.calls.empty());
+  EXPECT_EQ(Listing(dir / "BOARD"), std::vector<std::string>{"WELCOME.BBS"});
+  EXPECT_TRUE(Listing(dir / "SCREENS").empty());
+}
+
+TEST_F(CopyScreensTest, AnUnstartableUnzipIsReportedAndTheRunGoesOn) {
+  ini.ArchiveFile.Assign("HOLISCRN.ZIP");
+  testing::WriteText(dir / "SCREENS/HOLISCRN.ZIP", "an archive");
+  ini.ASCIIScreen.Assign("");
+  ini.GraphicScreen.Assign("");
+  Target(1, "WELCOME", "XMAS");
+  Source("XMAS.SCR");
+  fake.children.result = 2;
+  Run();
+  EXPECT_EQ(fake.console.lines, (std::vector<std::string>{"!WELCOME!", "Processing XMAS.SCR",
+                                                          "Unable run unzip, error #2 (not found)"}));
+  EXPECT_EQ(Listing(dir / "BOARD"), std::vector<std::string>{"WELCOME.SCR"});
+}
+
+TEST_F(CopyScreensTest, AFailedCopyIsReportedAndTheScreenStillGoesToFinishing) {
+  ini.ArchiveFile.Assign("HOLISCRN.ZIP");
+  ini.ASCIIScreen.Assign("");
+  ini.GraphicScreen.Assign("");
+  ini.ClrScrType = 0;
+  Target(1, "WELCOME", "XMAS");
+  Source("XMAS.SCR");
+  fake.files.FailNext(Op::kCreateTemp, "WELCOME.SCR", 5);
+  Run();
+  EXPECT_EQ(fake.console.lines,
+            (std::vector<std::string>{"!WELCOME!", "Processing XMAS.SCR",
+                                      "You are missing HOLISCRN.ZIP from the DORVEX screens directory.    Error!",
+                                      "Error #5 while creating BOARD\\WELCOME.SCR",
+                                      "Unable copy SCREENS\\XMAS.SCR to BOARD\\WELCOME.SCR", "One moment please...",
+                                      "Adding Additional Info to XMAS.SCR", "You are missing your screen from",
+                                      "HOLISCRN.ZIP or your screens subdirectory!"}));
+  EXPECT_EQ(fake.speaker.beeps, 1);
+  EXPECT_TRUE(Listing(dir / "SCREENS").empty()) << "erased also after a failed copy";
+}
+
+TEST_F(CopyScreensTest, ExtensionSettingsAreTrimmedAndAnEmptyOneStillErasesTheBareName) {
+  ini.ANSIScreen.Assign(" AN");
+  ini.ASCIIScreen.Assign("  ");
+  ini.GraphicScreen.Assign("");
+  Target(1, "MAIN", "NEWS");
+  Board("MAIN");
+  Board("MAIN.AN");
+  Source("NEWS.AN");
+  Run();
+  // Removal takes the settings as stored: "MAIN. AN" and "MAIN.  " name no file, "MAIN." names MAIN.
+  EXPECT_EQ(Calls("Erase"), std::vector<std::string>{"BOARD\\MAIN."});
+  EXPECT_EQ(fake.console.lines, (std::vector<std::string>{"!MAIN!", "Processing NEWS.AN"}));
+  EXPECT_EQ(Listing(dir / "BOARD"), std::vector<std::string>{"MAIN.AN"});
+  EXPECT_EQ(testing::ReadText(dir / "BOARD/MAIN.AN"), "NEWS.AN\r\n");
+}
+
+TEST_F(CopyScreensTest, AnAnsiExtensionEqualToTheGraphicOneIsInstalledButNotFinished) {
+  ini.ANSIScreen.Assign("RIP");
+  ini.ClrScrType = 0;
+  Target(1, "MAIN", "NEWS");
+  Source("NEWS.RIP");
+  Run();
+  EXPECT_EQ(testing::ReadText(dir / "BOARD/MAIN.RIP"), "NEWS.RIP\r\n");
+  EXPECT_EQ(std::count(fake.console.lines.begin(), fake.console.lines.end(), "One moment please..."), 0);
+}
+
+TEST_F(CopyScreensTest, ANameThatIsNotAPlainFileNameIsNeverUsed) {
+  ini.ArchiveFile.Assign("HOLISCRN.ZIP");
+  testing::WriteText(dir / "SCREENS/HOLISCRN.ZIP", "an archive");
+  ini.ASCIIScreen.Assign("");
+  ini.GraphicScreen.Assign("");
+  Target(1, "ONE", "..\\..\\x");
+  Target(2, "TWO", "-d");
+  Target(3, "THREE", "*");
+  Target(4, "FOUR", "a\x1b[2J");
+  Board("ONE.SCR");
+  testing::WriteText(dir / "x.SCR", "outside the source directory");
+  Run();
+  EXPECT_EQ(fake.console.lines, (std::vector<std::string>{
+                                    "!ONE!", "Skipping ..\\..\\x.SCR: not a plain file name",
+                                    "!TWO!", "Skipping -d.SCR: not a plain file name",
+                                    "!THREE!", "Skipping *.SCR: not a plain file name",
+                                    "!FOUR!", "Skipping a?[2J.SCR: not a plain file name",
+                                }));
+  EXPECT_TRUE(fake.children.calls.empty());
+  EXPECT_TRUE(Listing(dir / "BOARD").empty()) << "the old screens still go, nothing new comes";
+  EXPECT_TRUE(testing::Exists(dir / "x.SCR"));
+}
+
+TEST(IsPlainScreenName, RefusesPathsOptionsWildcardsAndControlCharacters) {
+  for (const char* name : {"XMAS", "a b;rm", "NEW.YR", "x]", "caf\x82", "$HOME", "`id`"}) {
+    EXPECT_TRUE(IsPlainScreenName(name)) << name;
+  }
+  for (const char* name : {"", ".", "..", "..\\..\\x", "a/b", "C:X", "-rf", "*", "x?", "[ab]", "tab\there", "del\x7f"}) {
+    EXPECT_FALSE(IsPlainScreenName(name)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace dorvex
