@@ -104,6 +104,17 @@ TEST(Check, FindsEachProblemWithItsPlace) {
          }
        },
        {"DORVEX.DAT record 12 (Eleventh): is the 11th switched-on holiday on December 25, 1995"}},
+      {"names that are not plain file names",
+       [](BoardFixture& b) {
+         b.ini.GraphicScreen.Assign("R/P");
+         b.swap.Entry(1).TargetFile.Assign("-rf");
+         b.swap.Entry(1).Name(2).Assign("A\\B");
+         b.holidays[0].HolidayCode.Assign("X*");
+       },
+       {"DORVEX.INI GraphicScreen: the name \"R/P\" is not a plain file name; the run skips it",
+        "DORVEX.SWP entry 1 SwapList 2: the name \"A\\B\" is not a plain file name",
+        "DORVEX.SWP entry 1 TargetFile: \"-rf\" is not a plain file name; the run erases and writes",
+        "DORVEX.DAT record 1 (Christmas) HolidayCode: the name \"X*\" is not a plain file name"}},
       {"holiday without a code", [](BoardFixture& b) { b.holidays[1].HolidayCode.Assign(""); },
        {"DORVEX.DAT record 2 (Memorial Day) HolidayCode: the holiday has no code"}},
   };

@@ -100,3 +100,66 @@ TEST(Preview, RejectsWhatIsNoDate) {
 
 }  // namespace
 }  // namespace dorvex::testing
+
+namespace dorvex::testing {
+namespace {
+
+/// A scratch copy of the example board.
+void CopyExampleBoard(const ScratchDir& dir) {
+  RunResult copy = RunProgram("cp", {"-a", std::string(DORVEX_SOURCE_DIR) + "/example/board/.", dir.path()}, {});
+  ASSERT_EQ(copy.exit_code, 0) << copy.err;
+}
+
+/// The screen that preview names for an entry whose line reads `Entry N "..." (...): installs NAME`.
+std::string PreviewedScreen(const std::string& preview, int entry) {
+  size_t line = preview.find("Entry " + std::to_string(entry) + " ");
+  size_t installs = preview.find("): installs ", line);
+  size_t end = preview.find('\n', installs);
+  if (line == std::string::npos || installs == std::string::npos || installs > end) return "";
+  return preview.substr(installs + 12, end - installs - 12);
+}
+
+TEST(Preview, NamesTheScreensThatARealRunOnThatDateInstalls) {
+  for (const char* date : {"2026-12-25", "2026-07-04", "2026-03-10"}) {
+    SCOPED_TRACE(date);
+    ScratchDir dir;
+    CopyExampleBoard(dir);
+    RunResult preview = RunCtl({"preview", date}, dir.path());
+    ASSERT_EQ(preview.exit_code, 0) << preview.out << preview.err;
+    RunResult run = RunDorvex({}, {dir.path(), std::string(date) + " 03:00:00", {}});
+    ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+    // Graphic screens are installed as they are, so each target's RIP file is the chosen
+    // screen's archive member byte for byte (for a random choice, one of those named).
+    const std::pair<int, const char*> kTargets[] = {{1, "WELCOME"}, {2, "NEWS"}, {3, "GOODBYE"}};
+    for (const auto& [entry, target] : kTargets) {
+      std::string screen = PreviewedScreen(preview.out, entry);
+      std::vector<std::string> names;  // one, or the random choices after "one of"
+      std::string rest = screen.rfind("one of ", 0) == 0 ? screen.substr(7) : screen;
+      for (size_t start = 0, end; start <= rest.size(); start = end + 1) {
+        end = rest.find(' ', start);
+        if (end == std::string::npos) end = rest.size();
+        names.push_back(rest.substr(start, end - start));
+      }
+      ASSERT_FALSE(names.empty() || names[0].empty()) << preview.out;
+      std::string installed = ReadText(dir / ("BOARD/" + std::string(target) + ".RIP"));
+      bool matches = false;
+      for (const std::string& name : names) {
+        RunResult member = RunProgram("unzip", {"-p", dir / "SCREENS/HOLISCRN.ZIP", name + ".RIP"}, {});
+        ASSERT_EQ(member.exit_code, 0) << name;
+        matches = matches || installed == member.out;
+      }
+      EXPECT_TRUE(matches) << target << " holds none of: " << rest;
+    }
+  }
+}
+
+TEST(Check, ExampleBoardHasNoProblems) {
+  ScratchDir dir;
+  CopyExampleBoard(dir);
+  RunResult result = RunCtl({"check"}, dir.path());
+  EXPECT_EQ(result.exit_code, 0) << result.out;
+  EXPECT_EQ(result.out, "No problems found.\n");
+}
+
+}  // namespace
+}  // namespace dorvex::testing

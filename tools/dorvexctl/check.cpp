@@ -1,10 +1,7 @@
 #include "check.h"
 
 #include "display_text.h"
-#if __has_include("rotation/screen_name.h")
 #include "rotation/screen_name.h"
-#define DORVEX_HAVE_SCREEN_NAME 1
-#endif
 
 namespace dorvex::ctl {
 
@@ -31,17 +28,10 @@ bool EndsAsDirectory(const std::string& dir) {
 }
 
 bool ReportUnsafeName(const std::string& place, const std::string& name, Problems& problems) {
-#ifdef DORVEX_HAVE_SCREEN_NAME
   if (IsPlainScreenName(name)) return false;
-  problems.push_back({place, "the name " + Quoted(name) + " is not a plain file name; the run will not install it",
-                      "use letters and digits only, without \\ / : * ? [ or a leading -"});
+  problems.push_back({place, "the name " + Quoted(name) + " is not a plain file name; the run skips it",
+                      "use a plain DOS file name: no \\ / : * ? [, no control characters, no leading -"});
   return true;
-#else
-  (void)place;
-  (void)name;
-  (void)problems;
-  return false;
-#endif
 }
 
 }  // namespace dorvex::ctl

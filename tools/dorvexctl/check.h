@@ -34,8 +34,8 @@ std::string RecordPlace(size_t record, const HolidayStuff& h);
 /// True when a directory setting ends in a separator (or is empty, or is a bare drive "C:").
 bool EndsAsDirectory(const std::string& dir);
 
-/// A problem for a name that the installation would refuse or that could leave its
-/// directory; false when the name is plain.
+/// A problem for a screen name (or extension) that the installation skips because it is
+/// not a plain file name; false when the name is plain.
 bool ReportUnsafeName(const std::string& place, const std::string& name, Problems& problems);
 
 /// Problems for text fields whose length byte lies beyond the field's maximum.

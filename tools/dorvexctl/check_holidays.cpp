@@ -81,7 +81,7 @@ void CheckHolidays(CheckScope& scope, Problems& problems) {
                "make the later ones Constant or Variable holidays");
       }
     }
-    if (h.OnOffSwitch == 1 && board.takes_holidays) ReportUnsafeName(place + " HolidayCode", h.HolidayCode.Text(), problems);
+    if (h.OnOffSwitch == 1 && board.takes_holidays && !h.HolidayCode.IsEmpty()) ReportUnsafeName(place + " HolidayCode", h.HolidayCode.Text(), problems);
   }
   if (board.holidays.size() > static_cast<size_t>(HoliArrayLimit)) {
     problems.push_back({"DORVEX.DAT", std::to_string(board.holidays.size()) + " records; the run reads only the first " +

@@ -1,9 +1,6 @@
 #include "check.h"
 #include "display_text.h"
-#if __has_include("rotation/screen_name.h")
 #include "rotation/screen_name.h"
-#define DORVEX_HAVE_SCREEN_NAME 1
-#endif
 
 namespace dorvex::ctl {
 
@@ -11,11 +8,10 @@ namespace {
 
 /// One problem line for a screen name that lacks some of its configured kinds.
 void CheckScreenName(CheckScope& scope, const std::string& place, const std::string& name, Problems& problems) {
-#ifdef DORVEX_HAVE_SCREEN_NAME
   if (!IsPlainScreenName(name)) return;  // reported as unsafe already
-#endif
   std::string missing;
   for (const ScreenKind& kind : ConfiguredKinds(scope.board.ini)) {
+    if (!IsPlainScreenName(name + "." + kind.extension)) continue;  // the extension is reported
     if (scope.screens.Find(name, kind.extension).empty()) {
       missing += (missing.empty() ? "" : ", ") + Shown(name + "." + kind.extension);
     }

@@ -20,7 +20,7 @@ void CheckSettings(CheckScope& scope, Problems& problems) {
                         "create it and put the screens there, or correct the setting"});
   }
   if (!ini.ArchiveFile.IsEmpty()) {
-    if (!ReportUnsafeName("DORVEX.INI ArchiveFile", ini.ArchiveFile.Text(), problems) && scope.board.SwapCount > 0) {
+    if (scope.board.SwapCount > 0) {
       if (!FileExists(scope.files, scope.screens.ArchiveName())) {
         problems.push_back({"DORVEX.INI ArchiveFile", "the archive " + Quoted(scope.screens.ArchiveName()) +
                                                           " does not exist; the run reports it missing for every screen",

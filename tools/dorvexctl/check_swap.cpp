@@ -1,6 +1,7 @@
 #include "check.h"
 #include "display_text.h"
 #include "record_fields.h"
+#include "rotation/screen_name.h"
 #include "support/file_exists.h"
 
 namespace dorvex::ctl {
@@ -62,7 +63,12 @@ void CheckSwapList(CheckScope& scope, Problems& problems) {
       }
       continue;
     }
-    ReportUnsafeName(place + " TargetFile", e.TargetFile.Text(), problems);
+    if (!IsPlainScreenName(e.TargetFile.Text())) {
+      // The installation takes the target name as it is, so such a name reaches elsewhere.
+      problems.push_back({place + " TargetFile", Quoted(e.TargetFile.Text()) +
+                                                     " is not a plain file name; the run erases and writes the target screens under it as it stands",
+                          "keep TargetFile a plain base name and put the directory into TargetFilePath"});
+    }
     if (!EndsAsDirectory(dir)) {
       problems.push_back({place + " TargetFilePath", Quoted(dir) + " does not end with a backslash, so the screen name is joined to it without one",
                           "write it as " + Quoted(dir + "\\")});

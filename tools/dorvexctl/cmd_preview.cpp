@@ -7,6 +7,7 @@
 #include "names.h"
 #include "run_preview.h"
 #include "resolved_holidays.h"
+#include "rotation/screen_name.h"
 #include "screen_finder.h"
 
 namespace dorvex::ctl {
@@ -31,6 +32,11 @@ bool ShowScreen(const std::string& name, const INIStuff& ini, ScreenFinder& scre
   bool all_found = true;
   for (const ScreenKind& kind : ConfiguredKinds(ini)) {
     std::string file = name + "." + kind.extension;
+    if (!IsPlainScreenName(name) || !IsPlainScreenName(file)) {
+      out << "    " << PadTo(kind.label, 8) << PadTo(Shown(file), 14) << "SKIPPED: not a plain file name\n";
+      all_found = false;
+      continue;
+    }
     std::string source = screens.Find(name, kind.extension);
     out << "    " << PadTo(kind.label, 8) << PadTo(Shown(file), 14)
         << (source.empty() ? "NOT FOUND: the target is left without this kind" : "from " + Shown(source)) << "\n";

@@ -5,10 +5,7 @@
 #include "calendar/date_math.h"
 #include "calendar/holiday_record.h"
 #include "display_text.h"
-#if __has_include("rotation/board_codes.h")
 #include "rotation/board_codes.h"
-#define DORVEX_HAVE_BOARD_CODES 1
-#endif
 
 namespace dorvex::ctl {
 
@@ -25,17 +22,13 @@ std::string KindName(uint8_t value) {
 }
 
 std::string ClrScrName(uint8_t value) {
-#ifdef DORVEX_HAVE_BOARD_CODES
-  if (value < ClrScrNames.size()) return Shown(std::string(ClrScrNames[value]));
-#endif
-  return value <= 7 ? "" : "no such choice: the run adds @CLS@";
+  if (value < ClrScrNames.size()) return Shown(ClrScrNames[value]);
+  return "no such choice: the run adds @CLS@";
 }
 
 std::string PauseScrName(uint8_t value) {
-#ifdef DORVEX_HAVE_BOARD_CODES
-  if (value < PauseScrNames.size()) return Shown(std::string(PauseScrNames[value]));
-#endif
-  return value <= 3 ? "" : "no such choice: no pause code";
+  if (value < PauseScrNames.size()) return Shown(PauseScrNames[value]);
+  return "no such choice: no pause code";
 }
 
 std::string MonthName(unsigned month) {
