@@ -59,3 +59,36 @@ TEST(Show, SwapListActiveEntriesFirstAndEmptyOnesInOneLine) {
 
 }  // namespace
 }  // namespace dorvex::testing
+
+namespace dorvex::testing {
+namespace {
+
+TEST(Show, SettingsNameTheBoardChoicesAndTheCodesTheRunAdds) {
+  ScratchDir dir;
+  BoardFixture board = BoardFixture::Good();
+  board.ini.SysopName.Assign("S\x82" "bastien");  // 0x82 is e acute in code page 437
+  board.ini.ClrScrType = 4;
+  board.ini.PauseScrType = 9;
+  board.ini.Filler[98] = 0xAB;
+  board.Write(dir);
+  RunResult result = RunCtl({"show", "settings"}, dir.path());
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.out,
+            "DORVEX.INI (300 bytes)\n"
+            "  SysopName      \"S\xC3\xA9" "bastien\"\n"
+            "  BBSName        \"\"\n"
+            "  Reserved       \"\"\n"
+            "  SourcePath     \"SCREENS\\\"\n"
+            "  TargetPath     \"\" (not used by the run)\n"
+            "  ArchiveFile    \"\" (no archive: screens lie in SourcePath)\n"
+            "  ANSIScreen     \"SCR\"\n"
+            "  ASCIIScreen    \"BBS\"\n"
+            "  GraphicScreen  \"RIP\"\n"
+            "  Filler0        0\n"
+            "  ClrScrType     4 (ANSI Normal    ^[[2J); the run adds \"^[[2J\" and \"@x0F\"\n"
+            "  PauseScrType   9 (no such choice: no pause code); the run adds nothing\n"
+            "  Filler         " + std::string(196, '0') + "ab\n");
+}
+
+}  // namespace
+}  // namespace dorvex::testing

@@ -11,7 +11,7 @@ int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryCh
   CLI::App app{"dorvexctl: see, edit, check and preview the Dorvex data files (DORVEX.INI, DORVEX.SWP, DORVEX.DAT)\n"
                "of the current directory.",
                "dorvexctl"};
-  app.require_subcommand(1);
+  app.require_subcommand(0, 1);
   app.fallthrough();
   std::string directory;
   app.add_option("-C,--directory", directory, "Work on the data files in DIR instead of the current directory")
@@ -63,6 +63,7 @@ int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryCh
   if (*check) return CmdCheck(ctx, check_year);
   if (*calendar) return CmdCalendar(ctx, year, json);
   if (*preview) return CmdPreview(ctx, date);
+  ctx.err << "dorvexctl: name a command: show, export, import, check, calendar or preview (see dorvexctl --help).\n";
   return kExitUsage;
 }
 

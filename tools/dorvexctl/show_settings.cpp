@@ -1,5 +1,6 @@
 #include "display_text.h"
 #include "names.h"
+#include "rotation/board_codes.h"
 #include "show.h"
 
 namespace dorvex::ctl {
@@ -12,6 +13,16 @@ void Line(std::ostream& out, const char* field, const std::string& value) {
 
 std::string WithName(unsigned value, const std::string& name) {
   return std::to_string(value) + (name.empty() ? "" : " (" + name + ")");
+}
+
+/// The codes a run really adds, since the display name of 0 reads "Disabled" and yet
+/// clears the screen.
+std::string CodesAdded(const std::string& first, const std::string& second) {
+  std::string codes;
+  for (const std::string& code : {first, second}) {
+    if (!code.empty()) codes += (codes.empty() ? "" : " and ") + Quoted(code);
+  }
+  return "; the run adds " + (codes.empty() ? std::string("nothing") : codes);
 }
 
 }  // namespace
@@ -33,8 +44,10 @@ void ShowSettings(const DataFile& ini, std::ostream& out) {
   Line(out, "ASCIIScreen", Quoted(s.ASCIIScreen.Text()));
   Line(out, "GraphicScreen", Quoted(s.GraphicScreen.Text()));
   Line(out, "Filler0", std::to_string(s.Filler0));
-  Line(out, "ClrScrType", WithName(s.ClrScrType, ClrScrName(s.ClrScrType)));
-  Line(out, "PauseScrType", WithName(s.PauseScrType, PauseScrName(s.PauseScrType)));
+  Line(out, "ClrScrType", WithName(s.ClrScrType, ClrScrName(s.ClrScrType)) +
+                              CodesAdded(ClearScreenCode(s.ClrScrType), ColourCode(s.ClrScrType)));
+  Line(out, "PauseScrType", WithName(s.PauseScrType, PauseScrName(s.PauseScrType)) +
+                                CodesAdded(PauseCode(s.PauseScrType), ""));
   Line(out, "Filler", ReservedBytes(s.Filler.data(), s.Filler.size()));
 }
 
