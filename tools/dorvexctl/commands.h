@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ctl_context.h"
+#include "data_files.h"
 
 namespace dorvex::ctl {
 
@@ -21,6 +22,6 @@ int CmdCalendar(CtlContext& ctx, int year, bool json);
 int CmdPreview(CtlContext& ctx, const std::string& date);
 
 /// Reads the data files, reporting a failure on standard error; false when one failed.
-bool LoadBoard(CtlContext& ctx, struct BoardFiles& board);
+bool LoadBoard(CtlContext& ctx, BoardFiles& board);
 
 }  // namespace dorvex::ctl
