@@ -18,7 +18,9 @@ constexpr const char* kHeader =
     "# Texts are shown in UTF-8 and stored in code page 437. A field that is not listed is\n"
     "# zero. A key ending in _raw holds a text field's stored bytes in hex (length byte\n"
     "# first) where the text alone would not give them back; edit the text, not the hex.\n"
-    "# A section that is left out leaves its file as it is.\n";
+    "# A section that is left out leaves its file as it is. The [[swap]] sections are the\n"
+    "# swap list's entries in order (at most 20), the [[holiday]] sections the holiday\n"
+    "# records in file order; remove a section and the later ones move up.\n";
 
 /// The bytes of a stored string: length byte, then the characters.
 template <size_t N>
