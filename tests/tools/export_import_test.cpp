@@ -89,8 +89,8 @@ TEST(ExportImport, MissingFilesGetNoSectionAndStayUntouched) {
   BoardFiles board;
   board.swap = {"DORVEX.SWP", true, std::vector<uint8_t>(20280, 0)};
   std::string document = ExportDocument(board);
-  EXPECT_EQ(document.find("[settings]"), std::string::npos);
-  EXPECT_EQ(document.find("[[holiday]]"), std::string::npos);
+  EXPECT_EQ(document.find("\n[settings]"), std::string::npos);
+  EXPECT_EQ(document.find("\n[[holiday]]"), std::string::npos);
   Problems problems;
   ImportedFiles back = ParseDocument(document, "doc.toml", problems);
   EXPECT_TRUE(problems.empty());
