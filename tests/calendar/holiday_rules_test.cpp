@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "holiday_builders.h"
+#include "fakes/holiday_builders.h"
 
 namespace dorvex {
 namespace {

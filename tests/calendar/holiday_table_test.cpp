@@ -5,7 +5,7 @@
 
 #include "fakes/fake_services.h"
 #include "fakes/scratch_dir.h"
-#include "holiday_builders.h"
+#include "fakes/holiday_builders.h"
 
 namespace dorvex {
 namespace {

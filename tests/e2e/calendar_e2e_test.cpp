@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calendar/holiday_record.h"
+#include "fakes/holiday_builders.h"
 #include "fakes/run_binary.h"
 #include "fakes/scratch_dir.h"
 #include "settings/swap_record.h"
@@ -45,25 +46,10 @@ struct SwapBuilder {
 
 HolidayStuff Holiday(const std::string& code, uint8_t kind, uint16_t d1 = 0, uint16_t d2 = 0, uint16_t d3 = 0,
                      uint8_t on = 1) {
-  HolidayStuff h;
-  h.HolidayName.Assign(code + " day");
-  h.HolidayCode.Assign(code);
-  h.OnOffSwitch = on;
-  h.HolidayType = kind;
-  h.HData1 = d1;
-  h.HData2 = d2;
-  h.HData3 = d3;
-  return h;
+  return testing::Holiday(code + " day", code, kind, d1, d2, d3, 0, on);
 }
 
-std::vector<uint8_t> HolidayFile(const std::vector<HolidayStuff>& holidays) {
-  std::vector<uint8_t> bytes;
-  for (const HolidayStuff& h : holidays) {
-    HolidayImage image = EncodeHoliday(h);
-    bytes.insert(bytes.end(), image.begin(), image.end());
-  }
-  return bytes;
-}
+std::vector<uint8_t> HolidayFile(const std::vector<HolidayStuff>& holidays) { return testing::HolidayFileBytes(holidays); }
 
 // LastDone of entry i (1-based) sits at byte 63 of the entry's 1014.
 int LastDone(const std::vector<uint8_t>& swap_file, int i) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/holiday_builders.h"
 #include "fakes/run_binary.h"
 
 namespace dorvex::testing {
@@ -61,16 +62,7 @@ struct BoardFixture {
 
   static HolidayStuff Holiday(const char* name, const char* code, uint8_t kind, uint16_t d1, uint16_t d2, uint16_t d3,
                               int8_t d4, uint8_t on = 1) {
-    HolidayStuff h;
-    h.HolidayName.Assign(name);
-    h.HolidayCode.Assign(code);
-    h.HolidayType = kind;
-    h.OnOffSwitch = on;
-    h.HData1 = d1;
-    h.HData2 = d2;
-    h.HData3 = d3;
-    h.HData4 = d4;
-    return h;
+    return testing::Holiday(name, code, kind, d1, d2, d3, d4, on);
   }
 
   /// Writes the three data files, and a screen of each kind for every name given.
