@@ -11,6 +11,7 @@
 #include "fakes/holiday_builders.h"
 #include "fakes/run_binary.h"
 #include "fakes/scratch_dir.h"
+#include "settings/ini_record.h"
 #include "settings/swap_record.h"
 
 namespace dorvex {
@@ -150,7 +151,18 @@ TEST_F(CalendarRun, EasterAndRoshHashanah2026) {
     std::vector<HolidayStuff> holidays;
     for (int k = 1; k <= c.record; ++k) holidays.push_back(Holiday("FEAST" + std::to_string(k), 3, 0, 0, 0, k == c.record));
     Setup(SwapBuilder().Target(1, 3, 0).Target(2, 3, 1).Target(3, 3, 1), holidays);
+    // The feast's screen lies in the source directory; no board codes are added to it.
+    INIStuff ini;
+    ini.SourcePath.Assign("SRC\\");
+    ini.ANSIScreen.Assign("SCR");
+    ini.ClrScrType = 1;
+    INIImage ini_image = EncodeINI(ini);
+    WriteBytes(dir_ / "DORVEX.INI", std::vector<uint8_t>(ini_image.begin(), ini_image.end()));
+    testing::MakeDirs(dir_ / "SRC");
+    std::string feast = "FEAST" + std::to_string(c.record);
+    testing::WriteText(dir_ / ("SRC/" + feast + ".SCR"), "the feast's own screen\r\n");
     EXPECT_EQ(RunAndRead(c.feast_day, {1, 2, 3}), (std::vector<int>{2, 1, 2})) << c.record;
+    EXPECT_EQ(testing::ReadText(dir_ / "SCREEN2.SCR"), "the feast's own screen\r\n") << c.record;
     EXPECT_EQ(RunAndRead(c.day_before, {1, 2, 3}), (std::vector<int>{3, 2, 3})) << c.record;
   }
 }
