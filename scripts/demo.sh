@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-cmake -S . -B build >/dev/null
+cmake -S . -B build -DDORVEX_TESTS=OFF >/dev/null
 cmake --build build -j2 >/dev/null
 board=$(mktemp -d /tmp/dorvex-demo-XXXXXX)
 cp -a example/board/. "$board"/ 2>/dev/null || true
@@ -25,3 +25,7 @@ echo "== what changed"
     for (f in new) print (f in old ? "changed: " : "new:     ") f;
     for (f in old) if (!(f in new)) print "removed: " f }' | sort -k2
 rm -f "$before"
+if [ -f "$board/BOARD/WELCOME.BBS" ]; then
+  echo "== BOARD/WELCOME.BBS now begins:"
+  head -n 3 "$board/BOARD/WELCOME.BBS"
+fi
