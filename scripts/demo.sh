@@ -20,7 +20,7 @@ else
 fi
 echo "== exit code $status"
 echo "== what changed"
-(cd "$board" && find . -type f -exec md5sum {} + | sort -k2) | diff "$before" - |
+(cd "$board" && find . -type f -exec md5sum {} + | sort -k2) | { diff "$before" - || true; } |
   awk '/^</ {old[$3]=1} /^>/ {new[$3]=1} END {
     for (f in new) print (f in old ? "changed: " : "new:     ") f;
     for (f in old) if (!(f in new)) print "removed: " f }' | sort -k2
