@@ -7,8 +7,18 @@
 namespace dorvex {
 
 namespace {
+
 constexpr const char* kWhere = "LoadINIData";
+
+/// Ends the run on a failure while a new settings file is written. The file goes first: left
+/// empty or short, it would be taken as all-zero settings on every later run.
+[[noreturn]] void NewFileFailed(FileSystem& files, FileHandle file, int err) {
+  if (file != kNoFile) files.Close(file);
+  files.Erase(INIFileName);
+  FatalIoError(err, kWhere);
 }
+
+}  // namespace
 
 INIStuff DefaultINIData() {
   INIStuff ini;
@@ -25,13 +35,14 @@ INIStuff LoadINIData(FileSystem& files) {
   FileHandle file;
   if (!FileExists(files, INIFileName)) {
     CheckIo(files.Create(INIFileName, &file), kWhere);
-    CheckIo(files.Close(file), kWhere);
+    if (int err = files.Close(file)) NewFileFailed(files, kNoFile, err);
     INIStuff ini = DefaultINIData();
     INIImage image = EncodeINI(ini);
-    CheckIo(files.Open(INIFileName, OpenMode::kReadWrite, &file), kWhere);
-    CheckIo(files.Write(file, image.data(), image.size()), kWhere);
-    CheckIo(files.Sync(file), kWhere);
-    CheckIo(files.Close(file), kWhere);
+    if (int err = files.Open(INIFileName, OpenMode::kReadWrite, &file)) NewFileFailed(files, kNoFile, err);
+    int err = files.Write(file, image.data(), image.size());
+    if (err == 0) err = files.Sync(file);
+    if (err != 0) NewFileFailed(files, file, err);
+    if (int err2 = files.Close(file)) NewFileFailed(files, kNoFile, err2);
     return ini;
   }
   INIImage image{};

@@ -111,6 +111,21 @@ TEST_F(DataFilesTest, FailuresOfTheDataFilesEndTheRun) {
       ::testing::ExitedWithCode(5), "");
 }
 
+TEST_F(DataFilesTest, ANewSettingsFileThatCannotBeWrittenWholeIsNotLeftBehind) {
+  // An empty settings file would be taken as all-zero settings night after night.
+  for (Op op : {Op::kClose, Op::kOpen, Op::kWrite, Op::kSync}) {
+    EXPECT_EXIT(
+        {
+          files.FailNext(op, "DORVEX.INI", 101);
+          LoadINIData(files);
+        },
+        ::testing::ExitedWithCode(101), "")
+        << static_cast<int>(op);
+    EXPECT_FALSE(testing::Exists(dir / "DORVEX.INI")) << static_cast<int>(op);
+  }
+  EXPECT_EQ(LoadINIData(files), DefaultINIData()) << "the next run writes the defaults";
+}
+
 TEST_F(DataFilesTest, AFailedReadIsIgnored) {
   std::vector<uint8_t> bytes(300, 9);
   testing::WriteBytes(dir / "DORVEX.INI", bytes);
