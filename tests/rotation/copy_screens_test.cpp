@@ -162,6 +162,23 @@ TEST_F(CopyScreensTest, AFailedCopyIsReportedAndTheScreenStillGoesToFinishing) {
   EXPECT_TRUE(Listing(dir / "SCREENS").empty()) << "erased also after a failed copy";
 }
 
+TEST_F(CopyScreensTest, AFailedEraseEndsTheRun) {
+  ini.ArchiveFile.Assign("HOLISCRN.ZIP");
+  Target(1, "WELCOME", "XMAS");
+  Board("WELCOME.BBS");
+  Source("XMAS.SCR");
+  // The old screen, and the used source screen.
+  for (const char* name : {"WELCOME.BBS", "XMAS.SCR"}) {
+    EXPECT_EXIT(
+        {
+          fake.files.FailNext(Op::kErase, name, 5);
+          Run();
+        },
+        ::testing::ExitedWithCode(5), "")
+        << name;
+  }
+}
+
 TEST_F(CopyScreensTest, ExtensionSettingsAreTrimmedAndAnEmptyOneStillErasesTheBareName) {
   ini.ANSIScreen.Assign(" AN");
   ini.ASCIIScreen.Assign("  ");
