@@ -206,7 +206,17 @@ int PosixFileSystem::CreateTemp(const std::string& name, FileHandle* file) {
   buffer.push_back('\0');
   int fd = mkostemp(buffer.data(), O_CLOEXEC);
   if (fd < 0) return DosErrorFromErrno(errno, DosOperation::kOpen, dest);
-  fchmod(fd, NewFileMode());
+  // A file that is replaced keeps its permissions and, where allowed, its owner: the board
+  // software or the nightly run may be another user than the one who replaces it.
+  struct stat existing;
+  if (stat(dest.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+    if (fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+      // Not permitted (not root): the new file belongs to whoever replaces it.
+    }
+    fchmod(fd, existing.st_mode & 07777);
+  } else {
+    fchmod(fd, NewFileMode());
+  }
   *file = fd;
   temps_[fd] = buffer.data();
   paths_[fd] = buffer.data();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -310,6 +311,29 @@ TEST_F(ImportCommand, ChangedFilesAreReplacedAndOthersKept) {
   EXPECT_EQ(ReadBytes(dir_ / "DORVEX.INI"), expected);
   EXPECT_EQ(ReadBytes(dir_ / "DORVEX.SWP"), swap_);
   EXPECT_NE(imported.out.find("DORVEX.INI: replaced (300 bytes)"), std::string::npos);
+}
+
+// The nightly run may be another user than the one who imports (often root): a replaced
+// data file must stay writable for it.
+TEST_F(ImportCommand, ReplacedFileKeepsItsPermissionsAndOwner) {
+  std::string document = RunCtl({"export"}, dir_.path()).out;
+  WriteText(dir_ / "edit.toml", SetKey(document, "LastDone", "3"));
+  std::string swap = dir_ / "DORVEX.SWP";
+  ASSERT_EQ(chmod(swap.c_str(), 0660), 0);
+  bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown(swap.c_str(), 4321, 4321), 0);
+  }
+  testing::RunResult imported = RunCtl({"import", "edit.toml"}, dir_.path());
+  ASSERT_EQ(imported.exit_code, 0) << imported.err;
+  ASSERT_NE(imported.out.find("DORVEX.SWP: replaced"), std::string::npos) << imported.out;
+  struct stat st;
+  ASSERT_EQ(stat(swap.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0660u);
+  if (root) {
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4321u);
+  }
 }
 
 TEST(CtlUsage, ExitCodes) {
