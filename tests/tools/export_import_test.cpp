@@ -349,5 +349,18 @@ TEST(CtlUsage, ExitCodes) {
   EXPECT_EQ(RunCtl({"-C", dir / "no-such-dir", "show"}, dir.path()).exit_code, 2);
 }
 
+// A script that keeps `calendar --json > dates.json` must learn that the disk was full.
+TEST(CtlUsage, OutputThatCannotBeWrittenIsAnError) {
+  ScratchDir dir;
+  testing::BoardFixture::Good().Write(dir);
+  for (const char* command : {"show", "export", "calendar --json", "check", "preview 1995-12-25"}) {
+    SCOPED_TRACE(command);
+    std::string line = std::string("'") + DORVEXCTL_BINARY + "' " + command + " > /dev/full";
+    testing::RunResult result = testing::RunProgram("sh", {"-c", line}, {dir.path(), "", {}});
+    EXPECT_EQ(result.exit_code, 2);
+    EXPECT_NE(result.err.find("dorvexctl: cannot write the output"), std::string::npos) << result.err;
+  }
+}
+
 }  // namespace
 }  // namespace dorvex::ctl
