@@ -286,6 +286,23 @@ TEST_F(ImportCommand, InvalidDocumentChangesNoFile) {
   ExpectFilesUnchanged();
 }
 
+// `dorvexctl import boards/` or a document that an interrupted export left empty must not
+// pass for a successful import.
+TEST_F(ImportCommand, DirectoryOrEmptyDocumentIsNoImport) {
+  testing::MakeDirs(dir_ / "boards");
+  testing::RunResult directory = RunCtl({"import", "boards"}, dir_.path());
+  EXPECT_EQ(directory.exit_code, 2);
+  EXPECT_NE(directory.err.find("dorvexctl: cannot read boards"), std::string::npos) << directory.err;
+
+  WriteText(dir_ / "empty.toml", "");
+  testing::RunResult empty = RunCtl({"import", "empty.toml"}, dir_.path());
+  EXPECT_EQ(empty.exit_code, 1);
+  EXPECT_EQ(empty.err,
+            "dorvexctl: empty.toml has no [settings], [[swap]] or [[holiday]] section, so there is nothing to import; no "
+            "file was changed. Make the document with: dorvexctl export empty.toml\n");
+  ExpectFilesUnchanged();
+}
+
 TEST_F(ImportCommand, ReadOnlyFileStopsTheImportBeforeAnyFileIsReplaced) {
   std::string document = RunCtl({"export"}, dir_.path()).out;
   document = SetKey(SetKey(document, "ClrScrType", "4"), "LastDone", "3");
