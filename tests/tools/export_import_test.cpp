@@ -353,6 +353,23 @@ TEST_F(ImportCommand, ReplacedFileKeepsItsPermissionsAndOwner) {
   }
 }
 
+// A sysop may keep the data files elsewhere and link them into the board's directory.
+TEST_F(ImportCommand, LinkedDataFileIsWrittenThroughTheLink) {
+  std::string document = RunCtl({"export"}, dir_.path()).out;
+  WriteText(dir_ / "edit.toml", SetKey(document, "ClrScrType", "5"));
+  testing::MakeDirs(dir_ / "shared");
+  ASSERT_EQ(rename((dir_ / "DORVEX.INI").c_str(), (dir_ / "shared/DORVEX.INI").c_str()), 0);
+  ASSERT_EQ(symlink("shared/DORVEX.INI", (dir_ / "DORVEX.INI").c_str()), 0);
+  testing::RunResult imported = RunCtl({"import", "edit.toml"}, dir_.path());
+  ASSERT_EQ(imported.exit_code, 0) << imported.err;
+  struct stat st;
+  ASSERT_EQ(lstat((dir_ / "DORVEX.INI").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced by a file";
+  std::vector<uint8_t> expected = ini_;
+  expected[199] = 5;
+  EXPECT_EQ(ReadBytes(dir_ / "shared/DORVEX.INI"), expected);
+}
+
 TEST(CtlUsage, ExitCodes) {
   ScratchDir dir;
   EXPECT_EQ(RunCtl({"--help"}, dir.path()).exit_code, 0);
