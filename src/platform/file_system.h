@@ -45,7 +45,9 @@ class FileSystem {
   virtual int Erase(const std::string& name) = 0;
 
   /// Creates an empty temporary file beside `name`, to be put in its place by CommitTemp.
-  /// Fails as creating `name` itself would (5 for a read-only file or a directory).
+  /// Fails as creating `name` itself would (5 for a read-only file or a directory). When
+  /// `name` exists, the new file takes over its permissions (and its owner where allowed);
+  /// when `name` is a symbolic link, the file it points to is the one replaced.
   virtual int CreateTemp(const std::string& name, FileHandle* file) = 0;
   /// Syncs and closes the temporary file and renames it over `name`. On failure the
   /// temporary file is gone and `name` is as it was.

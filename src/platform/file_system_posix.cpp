@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/dos_error.h"
@@ -53,6 +54,18 @@ int CheckWritable(const std::string& path) {
   if (S_ISDIR(st.st_mode)) return kDosAccessDenied;
   if ((st.st_mode & 0222) == 0) return kDosAccessDenied;
   return kDosOk;
+}
+
+/// The file that replacing `path` must write: the file a symbolic link points to (so the
+/// link stays and its file gets the new contents), or `path` itself.
+std::string ReplacedFile(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char* resolved = realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return path;
+  std::string target = resolved;
+  free(resolved);
+  return target;
 }
 
 mode_t NewFileMode() {
@@ -199,14 +212,24 @@ int PosixFileSystem::Erase(const std::string& name) {
 
 int PosixFileSystem::CreateTemp(const std::string& name, FileHandle* file) {
   *file = kNoFile;
-  std::string dest = PathForCreate(name);
+  std::string dest = ReplacedFile(PathForCreate(name));
   if (int err = CheckWritable(dest)) return err;
   std::string pattern = ParentOf(dest) + "/.dorvex-XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   int fd = mkostemp(buffer.data(), O_CLOEXEC);
   if (fd < 0) return DosErrorFromErrno(errno, DosOperation::kOpen, dest);
-  fchmod(fd, NewFileMode());
+  // A file that is replaced keeps its permissions and, where allowed, its owner: the board
+  // software or the nightly run may be another user than the one who replaces it.
+  struct stat existing;
+  if (stat(dest.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+    if (fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+      // Not permitted (not root): the new file belongs to whoever replaces it.
+    }
+    fchmod(fd, existing.st_mode & 07777);
+  } else {
+    fchmod(fd, NewFileMode());
+  }
   *file = fd;
   temps_[fd] = buffer.data();
   paths_[fd] = buffer.data();
@@ -220,7 +243,7 @@ int PosixFileSystem::CommitTemp(FileHandle file, const std::string& name) {
   int err = kDosOk;
   if (fsync(file) != 0 && errno != EINVAL && errno != EROFS) err = DosErrorFromErrno(errno, DosOperation::kWrite, temp);
   if (close(file) != 0 && errno != EINTR && err == kDosOk) err = DosErrorFromErrno(errno, DosOperation::kWrite, temp);
-  std::string dest = PathForCreate(name);
+  std::string dest = ReplacedFile(PathForCreate(name));
   if (err == kDosOk) err = CheckWritable(dest);
   if (err == kDosOk && rename(temp.c_str(), dest.c_str()) != 0) {
     err = DosErrorFromErrno(errno, DosOperation::kOpen, dest);

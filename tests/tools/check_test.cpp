@@ -170,5 +170,16 @@ TEST(Check, ReadOnlyDataFilesAndMissingHolidayFile) {
       << result.out;
 }
 
+// `dorvexctl check` in the wrong directory must not give a clean bill.
+TEST(Check, DirectoryWithoutDataFilesIsAProblem) {
+  ScratchDir dir;
+  RunResult result = RunCtl({"check"}, dir.path());
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.out,
+            "DORVEX.INI, DORVEX.SWP, DORVEX.DAT: none of the data files is here; a run here creates an empty swap "
+            "list and installs nothing (hint: run dorvexctl in the board's Dorvex directory, or give -C DIR)\n"
+            "1 problem found.\n");
+}
+
 }  // namespace
 }  // namespace dorvex::testing

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -285,6 +286,23 @@ TEST_F(ImportCommand, InvalidDocumentChangesNoFile) {
   ExpectFilesUnchanged();
 }
 
+// `dorvexctl import boards/` or a document that an interrupted export left empty must not
+// pass for a successful import.
+TEST_F(ImportCommand, DirectoryOrEmptyDocumentIsNoImport) {
+  testing::MakeDirs(dir_ / "boards");
+  testing::RunResult directory = RunCtl({"import", "boards"}, dir_.path());
+  EXPECT_EQ(directory.exit_code, 2);
+  EXPECT_NE(directory.err.find("dorvexctl: cannot read boards"), std::string::npos) << directory.err;
+
+  WriteText(dir_ / "empty.toml", "");
+  testing::RunResult empty = RunCtl({"import", "empty.toml"}, dir_.path());
+  EXPECT_EQ(empty.exit_code, 1);
+  EXPECT_EQ(empty.err,
+            "dorvexctl: empty.toml has no [settings], [[swap]] or [[holiday]] section, so there is nothing to import; no "
+            "file was changed. Make the document with: dorvexctl export empty.toml\n");
+  ExpectFilesUnchanged();
+}
+
 TEST_F(ImportCommand, ReadOnlyFileStopsTheImportBeforeAnyFileIsReplaced) {
   std::string document = RunCtl({"export"}, dir_.path()).out;
   document = SetKey(SetKey(document, "ClrScrType", "4"), "LastDone", "3");
@@ -312,6 +330,46 @@ TEST_F(ImportCommand, ChangedFilesAreReplacedAndOthersKept) {
   EXPECT_NE(imported.out.find("DORVEX.INI: replaced (300 bytes)"), std::string::npos);
 }
 
+// The nightly run may be another user than the one who imports (often root): a replaced
+// data file must stay writable for it.
+TEST_F(ImportCommand, ReplacedFileKeepsItsPermissionsAndOwner) {
+  std::string document = RunCtl({"export"}, dir_.path()).out;
+  WriteText(dir_ / "edit.toml", SetKey(document, "LastDone", "3"));
+  std::string swap = dir_ / "DORVEX.SWP";
+  ASSERT_EQ(chmod(swap.c_str(), 0660), 0);
+  bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown(swap.c_str(), 4321, 4321), 0);
+  }
+  testing::RunResult imported = RunCtl({"import", "edit.toml"}, dir_.path());
+  ASSERT_EQ(imported.exit_code, 0) << imported.err;
+  ASSERT_NE(imported.out.find("DORVEX.SWP: replaced"), std::string::npos) << imported.out;
+  struct stat st;
+  ASSERT_EQ(stat(swap.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0660u);
+  if (root) {
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4321u);
+  }
+}
+
+// A sysop may keep the data files elsewhere and link them into the board's directory.
+TEST_F(ImportCommand, LinkedDataFileIsWrittenThroughTheLink) {
+  std::string document = RunCtl({"export"}, dir_.path()).out;
+  WriteText(dir_ / "edit.toml", SetKey(document, "ClrScrType", "5"));
+  testing::MakeDirs(dir_ / "shared");
+  ASSERT_EQ(rename((dir_ / "DORVEX.INI").c_str(), (dir_ / "shared/DORVEX.INI").c_str()), 0);
+  ASSERT_EQ(symlink("shared/DORVEX.INI", (dir_ / "DORVEX.INI").c_str()), 0);
+  testing::RunResult imported = RunCtl({"import", "edit.toml"}, dir_.path());
+  ASSERT_EQ(imported.exit_code, 0) << imported.err;
+  struct stat st;
+  ASSERT_EQ(lstat((dir_ / "DORVEX.INI").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced by a file";
+  std::vector<uint8_t> expected = ini_;
+  expected[199] = 5;
+  EXPECT_EQ(ReadBytes(dir_ / "shared/DORVEX.INI"), expected);
+}
+
 TEST(CtlUsage, ExitCodes) {
   ScratchDir dir;
   EXPECT_EQ(RunCtl({"--help"}, dir.path()).exit_code, 0);
@@ -323,6 +381,19 @@ TEST(CtlUsage, ExitCodes) {
   EXPECT_EQ(missing.exit_code, 2);
   EXPECT_NE(missing.err.find("cannot read nothing.toml"), std::string::npos);
   EXPECT_EQ(RunCtl({"-C", dir / "no-such-dir", "show"}, dir.path()).exit_code, 2);
+}
+
+// A script that keeps `calendar --json > dates.json` must learn that the disk was full.
+TEST(CtlUsage, OutputThatCannotBeWrittenIsAnError) {
+  ScratchDir dir;
+  testing::BoardFixture::Good().Write(dir);
+  for (const char* command : {"show", "export", "calendar --json", "check", "preview 1995-12-25"}) {
+    SCOPED_TRACE(command);
+    std::string line = std::string("'") + DORVEXCTL_BINARY + "' " + command + " > /dev/full";
+    testing::RunResult result = testing::RunProgram("sh", {"-c", line}, {dir.path(), "", {}});
+    EXPECT_EQ(result.exit_code, 2);
+    EXPECT_NE(result.err.find("dorvexctl: cannot write the output"), std::string::npos) << result.err;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "ctl_test_support.h"
@@ -87,6 +88,24 @@ TEST(Preview, FollowsTheRunWhenItStopsOrHasNothingToDo) {
   RunResult idle = RunCtl({"preview", "1995-12-25"}, dir.path());
   EXPECT_EQ(idle.exit_code, 0);
   EXPECT_NE(idle.out.find("No swap entry is active"), std::string::npos);
+}
+
+// The run opens DORVEX.INI and DORVEX.SWP for writing before it does anything else.
+TEST(Preview, ReadOnlySettingsOrSwapListStopTheRunBeforeAnything) {
+  for (const char* file : {"DORVEX.INI", "DORVEX.SWP"}) {
+    SCOPED_TRACE(file);
+    ScratchDir dir;
+    BoardFixture::Good().Write(dir);
+    ASSERT_EQ(chmod((dir / file).c_str(), 0444), 0);
+    RunResult result = RunCtl({"preview", "1995-12-25"}, dir.path());
+    EXPECT_EQ(result.exit_code, 1) << result.out;
+    std::string where = std::string(file) == "DORVEX.INI" ? "LoadINIData" : "LoadSwapData";
+    EXPECT_EQ(result.out, "A run on 1995-12-25 (Monday):\n"
+                          "  The run stops: \"Runtime error 005 at " + where + ".\" (" + file +
+                          " cannot be opened for writing)\n"
+                          "  Nothing is installed and DORVEX.SWP is not written.\n");
+    EXPECT_EQ(RunDorvex({}, {dir.path(), "1995-12-25 03:00:00", {}}).exit_code, 5);
+  }
 }
 
 TEST(Preview, RejectsWhatIsNoDate) {

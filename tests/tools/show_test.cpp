@@ -26,6 +26,21 @@ TEST(Show, HolidaysInWordsSwitchedOnFirst) {
             "  3    2 Off   Internal  ODD       Odd switch                      0 0 0 0           0     Internal date 1: Mardi Gras\n");
 }
 
+// A cell wider than its column must not run into the next one ("-7735" for HData4 -77 and Lock 35).
+TEST(Show, WideHolidayCellsStaySeparate) {
+  ScratchDir dir;
+  BoardFixture board = BoardFixture::Good();
+  board.holidays = {BoardFixture::Holiday("Christmas", "XMAS", 7, 65535, 65535, 65535, -77)};
+  board.holidays[0].AuthorLock = 35;
+  board.Write(dir);
+  RunResult result = RunCtl({"show", "holidays"}, dir.path());
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.out,
+            "DORVEX.DAT (64 bytes): 1 holidays, 1 on\n"
+            "  #    Switch  Kind      Code      Name                            HData1-4          Lock  Rule\n"
+            "  1    1 On    unknown kind 7 XMAS      Christmas                       65535 65535 65535 -77 35    no date\n");
+}
+
 TEST(Show, SwapListActiveEntriesFirstAndEmptyOnesInOneLine) {
   ScratchDir dir;
   BoardFixture board = BoardFixture::Good();

@@ -7,6 +7,12 @@ namespace dorvex::ctl {
 
 Problems CheckBoard(CheckScope& scope) {
   Problems problems;
+  const BoardFiles& files = scope.board.files;
+  if (!files.ini.present && !files.swap.present && !files.dat.present) {
+    problems.push_back({"DORVEX.INI, DORVEX.SWP, DORVEX.DAT",
+                        "none of the data files is here; a run here creates an empty swap list and installs nothing",
+                        "run dorvexctl in the board's Dorvex directory, or give -C DIR"});
+  }
   CheckSettings(scope, problems);
   CheckSwapList(scope, problems);
   CheckHolidays(scope, problems);

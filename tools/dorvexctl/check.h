@@ -18,7 +18,8 @@ struct CheckScope {
   uint16_t year;
 };
 
-/// Every problem of the board, in the order settings, swap list, holidays, screens, access.
+/// Every problem of the board, in the order: no data file at all, settings, swap list,
+/// holidays, screens, access.
 Problems CheckBoard(CheckScope& scope);
 
 void CheckSettings(CheckScope& scope, Problems& problems);

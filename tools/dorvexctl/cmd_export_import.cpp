@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -43,10 +44,12 @@ int CmdExport(CtlContext& ctx, const std::string& path) {
 }
 
 int CmdImport(CtlContext& ctx, const std::string& path) {
+  std::error_code ignored;
   std::ifstream file(path, std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
-  if (!file) {
+  // A directory opens as a stream too, and reads as an empty document.
+  if (!file || std::filesystem::is_directory(path, ignored)) {
     ctx.err << "dorvexctl: cannot read " << path << ". Check the name; make one with: dorvexctl export " << path
             << "\n";
     return kExitUsage;
@@ -57,6 +60,11 @@ int CmdImport(CtlContext& ctx, const std::string& path) {
     for (const Problem& p : problems) ctx.err << FormatProblem(p) << "\n";
     ctx.err << "dorvexctl: " << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " in "
             << path << "; no file was changed. Correct the document and import it again.\n";
+    return kExitProblems;
+  }
+  if (!imported.ini && !imported.swap && !imported.dat) {
+    ctx.err << "dorvexctl: " << path << " has no [settings], [[swap]] or [[holiday]] section, so there is nothing to "
+            << "import; no file was changed. Make the document with: dorvexctl export " << path << "\n";
     return kExitProblems;
   }
 

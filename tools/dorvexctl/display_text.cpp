@@ -31,7 +31,8 @@ std::string PadTo(const std::string& utf8, size_t width) {
   for (char c : utf8) {
     if ((static_cast<uint8_t>(c) & 0xC0) != 0x80) ++chars;
   }
-  return chars >= width ? utf8 : utf8 + std::string(width - chars, ' ');
+  // A cell as wide as its column or wider still gets one blank, so it never runs into the next.
+  return chars >= width ? utf8 + ' ' : utf8 + std::string(width - chars, ' ');
 }
 
 std::string ReservedBytes(const uint8_t* bytes, size_t size) {

@@ -17,7 +17,8 @@ std::string Quoted(std::string_view cp437);
 
 namespace dorvex::ctl {
 
-/// A UTF-8 text filled on the right with blanks to `width` characters (not bytes).
+/// A UTF-8 text filled on the right with blanks to `width` characters (not bytes), and at
+/// least one blank.
 std::string PadTo(const std::string& utf8, size_t width);
 
 /// "n zero bytes", or the bytes in hex.

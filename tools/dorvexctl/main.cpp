@@ -1,5 +1,9 @@
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <string>
 
 #include "ctl_app.h"
 #include "host_posix.h"
@@ -11,5 +15,14 @@ int main(int argc, char** argv) {
   dorvex::ctl::CtlContext ctx{files, std::cout, std::cerr, dorvex::ReadClock(), dorvex::ctl::ListZipMembers};
   int code = dorvex::ctl::RunCtl(argc, argv, ctx, dorvex::ctl::EnterDirectory);
   std::cout.flush();
+  // Output that did not arrive whole (a full disk, a closed pipe) must not pass for success.
+  if (!std::cout || std::ferror(stdout)) {
+    int error = errno;
+    if (error != EPIPE) {
+      std::cerr << "dorvexctl: cannot write the output" << (error != 0 ? std::string(" (") + std::strerror(error) + ")" : "")
+                << ". Check the disk or the file it goes to, and run the command again.\n";
+    }
+    return dorvex::ctl::kExitUsage;
+  }
   return code;
 }

@@ -7,6 +7,7 @@
 #include "support/random_source.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace dorvex::ctl {
 
@@ -20,6 +21,25 @@ std::string LoadFailure(const DataFile& dat, FileSystem& files) {
   if (files.Open(dat.name, OpenMode::kReadWrite, &handle) != 0) return "\"Unable load holiday array!\" (DORVEX.DAT cannot be opened for writing)";
   files.Close(handle);
   if (dat.bytes.size() < kHolidaySize) return "\"Unable to find any holidays!\", \"Unable load holiday array!\"";
+  return "";
+}
+
+/// The run's line when it cannot open DORVEX.INI or DORVEX.SWP for reading and writing at
+/// start-up (it ends there whatever the swap list holds), or empty.
+std::string StartFailure(const BoardFiles& board, FileSystem& files) {
+  const std::pair<const DataFile*, const char*> loads[] = {{&board.ini, "LoadINIData"}, {&board.swap, "LoadSwapData"}};
+  for (const auto& [file, where] : loads) {
+    FileHandle handle = kNoFile;
+    if (!file->present) continue;
+    int error = files.Open(file->name, OpenMode::kReadWrite, &handle);
+    if (error == 0) {
+      files.Close(handle);
+      continue;
+    }
+    char line[64];
+    std::snprintf(line, sizeof line, "\"Runtime error %03d at %s.\"", error, where);
+    return line + (" (" + file->name + " cannot be opened for writing)");
+  }
   return "";
 }
 
@@ -39,7 +59,8 @@ std::vector<std::string> RandomCandidates(const SwapEntry& e) {
 
 RunPreview PreviewRun(const BoardView& board, const TodayDate& today, FileSystem& files) {
   RunPreview preview;
-  if (board.SwapCount == 0) return preview;
+  preview.stop_message = StartFailure(board.files, files);
+  if (!preview.stop_message.empty() || board.SwapCount == 0) return preview;
   if (board.holiday_stage) {
     preview.stop_message = LoadFailure(board.files.dat, files);
     if (!preview.stop_message.empty()) return preview;

@@ -19,14 +19,14 @@ struct TargetChoice {
 
 /// What a run on a date decides, computed with the run's own code; nothing is written.
 struct RunPreview {
-  std::string stop_message;  // the run's lines when it stops at the holiday file
+  std::string stop_message;  // the run's lines when it stops at start-up or at the holiday file
   TodaysList Todays{};
   int16_t HolidayCount = 0;  // today's holidays
   std::vector<TargetChoice> choices;
 };
 
-/// Follows Main: today's holidays when a target is active and one is holiday-enabled, then
-/// the choice of screens.
+/// Follows Main: the settings and swap list opened for writing, today's holidays when a
+/// target is active and one is holiday-enabled, then the choice of screens.
 RunPreview PreviewRun(const BoardView& board, const TodayDate& today, FileSystem& files);
 
 }  // namespace dorvex::ctl
