@@ -76,6 +76,24 @@ class ExtractionTest : public ::testing::Test {
   void Extract(const std::string& archive, const std::string& member) {
     ExtractScreen(real.dos, archive, member, "SCREENS\\", {});
   }
+  /// Settings with the screens and the archive in SCREENS\ and the ANSI kind only.
+  static INIStuff ArchiveSettings(const std::string& archive) {
+    INIStuff ini;
+    ini.SourcePath.Assign("SCREENS\\");
+    ini.ArchiveFile.Assign(archive);
+    ini.ANSIScreen.Assign("SCR");
+    return ini;
+  }
+  /// Installs today's screen `code` on one active target, WELCOME in BOARD\.
+  void InstallOnWelcome(const INIStuff& ini, const std::string& code) {
+    SwapStuff swap;
+    swap.Entry(1).TargetFile.Assign("WELCOME");
+    swap.Entry(1).TargetFilePath.Assign("BOARD\\");
+    swap.Entry(1).OnOffSwitch = 1;
+    TypeOfDayList type_of_day{};
+    type_of_day[0].HolidayCode.Assign(code);
+    CopyScreens(real.dos, ini, swap, type_of_day);
+  }
 
   testing::ScratchDir dir;
   testing::ChangeDir cd{dir.path()};
@@ -134,20 +152,10 @@ TEST_F(ExtractionTest, AWholeInstallationFromAnArchiveLeavesOnlyTheBoardsScreens
   testing::WriteText(dir / "STAGE/XMAS.BBS", "xmas ascii\r\n");
   Make("zip", {"-q", dir / "SCREENS/HOLISCRN.ZIP", "xmas.scr", "XMAS.BBS"}, dir / "STAGE");
   testing::WriteText(dir / "BOARD/welcome.scr", "old");
-  INIStuff ini;
-  ini.SourcePath.Assign("SCREENS\\");
-  ini.ArchiveFile.Assign("HOLISCRN.ZIP");
-  ini.ANSIScreen.Assign("SCR");
+  INIStuff ini = ArchiveSettings("HOLISCRN.ZIP");
   ini.ASCIIScreen.Assign("BBS");
   ini.GraphicScreen.Assign("RIP");
-  SwapStuff swap;
-  swap.Entry(1).TargetFile.Assign("WELCOME");
-  swap.Entry(1).TargetFilePath.Assign("BOARD\\");
-  swap.Entry(1).OnOffSwitch = 1;
-  TypeOfDayList type_of_day{};
-  type_of_day[0].HolidayCode.Assign("XMAS");
-
-  CopyScreens(real.dos, ini, swap, type_of_day);
+  InstallOnWelcome(ini, "XMAS");
   EXPECT_EQ(Listing(dir / "BOARD"), (std::vector<std::string>{"WELCOME.BBS", "welcome.scr"}));
   EXPECT_EQ(testing::ReadText(dir / "BOARD/welcome.scr"), "@CLS@\x1b[0;1mxmas ansi\r\n");
   EXPECT_EQ(testing::ReadText(dir / "BOARD/WELCOME.BBS"), "@CLS@xmas ascii\r\n");
@@ -163,18 +171,7 @@ TEST_F(ExtractionTest, AHolidayCodeWithShellCharactersRunsNothingButUnzip) {
   setenv("PATH", (dir / "BIN:" + old_path).c_str(), 1);
   MakeInfoZip("SCREENS/HOLISCRN.ZIP");
   testing::MakeDirs(dir / "BOARD");
-  INIStuff ini;
-  ini.SourcePath.Assign("SCREENS\\");
-  ini.ArchiveFile.Assign("HOLISCRN.ZIP");
-  ini.ANSIScreen.Assign("SCR");
-  SwapStuff swap;
-  swap.Entry(1).TargetFile.Assign("WELCOME");
-  swap.Entry(1).TargetFilePath.Assign("BOARD\\");
-  swap.Entry(1).OnOffSwitch = 1;
-  TypeOfDayList type_of_day{};
-  type_of_day[0].HolidayCode.Assign("a b;rm");
-
-  CopyScreens(real.dos, ini, swap, type_of_day);
+  InstallOnWelcome(ArchiveSettings("HOLISCRN.ZIP"), "a b;rm");
   setenv("PATH", old_path.c_str(), 1);
   EXPECT_FALSE(testing::Exists(dir / "BIN/RAN"));
   EXPECT_TRUE(Listing(dir / "BOARD").empty());
@@ -184,17 +181,7 @@ TEST_F(ExtractionTest, AHolidayCodeWithShellCharactersRunsNothingButUnzip) {
 
 TEST_F(ExtractionTest, AMissingArchiveGivesItsLineAndNoChild) {
   testing::MakeDirs(dir / "BOARD");
-  INIStuff ini;
-  ini.SourcePath.Assign("SCREENS\\");
-  ini.ArchiveFile.Assign("GONE.ZIP");
-  ini.ANSIScreen.Assign("SCR");
-  SwapStuff swap;
-  swap.Entry(1).TargetFile.Assign("WELCOME");
-  swap.Entry(1).TargetFilePath.Assign("BOARD\\");
-  swap.Entry(1).OnOffSwitch = 1;
-  TypeOfDayList type_of_day{};
-  type_of_day[0].HolidayCode.Assign("XMAS");
-  CopyScreens(real.dos, ini, swap, type_of_day);
+  InstallOnWelcome(ArchiveSettings("GONE.ZIP"), "XMAS");
   EXPECT_EQ(real.console.lines,
             (std::vector<std::string>{"!WELCOME!", "Processing XMAS.SCR",
                                       "You are missing HOLISCRN.ZIP from the DORVEX screens directory.    Error!"}));
