@@ -176,5 +176,16 @@ TEST_F(ExampleBoard, WithoutTheUnzipProgramEachKindSaysSoAndTheRunGoesOn) {
   EXPECT_EQ(unzip_lines, 0);
 }
 
+// A board screen that was made read-only cannot be erased: the run stops there with the DOS
+// error, after the night's rotation positions were already saved.
+TEST_F(ExampleBoard, AReadOnlyBoardScreenStopsTheRunWithError5) {
+  chmod((dir / "BOARD/WELCOME.BBS").c_str(), 0444);
+  testing::RunResult r = testing::RunDorvex({}, {.cwd = dir.path(), .fake_time = "2026-12-14 03:00:00"});
+  EXPECT_EQ(r.exit_code, 5);
+  EXPECT_EQ(r.out, "!WELCOME!\nRuntime error 005 at CopyScreens.\n");
+  EXPECT_NE(LastDone(2), 0) << "the positions were saved before the installation";
+  EXPECT_TRUE(testing::Exists(dir / "BOARD/WELCOME.BBS"));
+}
+
 }  // namespace
 }  // namespace dorvex
