@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "ctl_test_support.h"
-#include "data_files.h"
+#include "board/data_files.h"
 #include "fakes/scratch_dir.h"
-#include "toml_export.h"
-#include "toml_import.h"
+#include "document/toml_export.h"
+#include "document/toml_import.h"
 
 namespace dorvex::ctl {
 namespace {

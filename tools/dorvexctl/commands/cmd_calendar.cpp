@@ -1,0 +1,75 @@
+#include <cstdio>
+
+#include "calendar/date_math.h"
+#include "commands/commands.h"
+#include "board/data_files.h"
+#include "text/display_text.h"
+#include "text/json_text.h"
+#include "board/names.h"
+#include "board/resolved_holidays.h"
+
+namespace dorvex::ctl {
+
+namespace {
+
+std::string TwoDigits(unsigned n) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02u", n % 100);
+  return text;
+}
+
+std::string IsoDate(uint16_t year, const HolidayStuff& h) {
+  return std::to_string(year) + "-" + TwoDigits(h.HData1) + "-" + TwoDigits(h.HData2);
+}
+
+std::string Weekday(uint16_t year, const HolidayStuff& h) {
+  return WeekdayName(GetDOW(DateTime{year, h.HData1, h.HData2, 0, 0, 0}));
+}
+
+void WriteText(std::ostream& out, uint16_t year, const std::vector<DatedHoliday>& dated) {
+  out << "Holidays of " << year << " as a run resolves them (DORVEX.DAT)\n";
+  for (const DatedHoliday& d : dated) {
+    const HolidayStuff& h = d.holiday;
+    std::string when = d.has_date ? TwoDigits(h.HData1) + "/" + TwoDigits(h.HData2) + " " + Weekday(year, h).substr(0, 3)
+                                  : "no date";
+    std::string notes;
+    if (h.OnOffSwitch != 1) notes += "  (off)";
+    if (d.every_friday) notes += "  (every Friday the 13th)";
+    out << "  " << PadTo(when, 11) << PadTo(Shown(h.HolidayCode.Text()), 10) << PadTo(Shown(h.HolidayName.Text()), 32)
+        << "record " << d.record << notes << "\n";
+  }
+}
+
+void WriteJson(std::ostream& out, uint16_t year, const std::vector<DatedHoliday>& dated) {
+  out << "{\"year\": " << year << ", \"holidays\": [";
+  for (size_t i = 0; i < dated.size(); ++i) {
+    const DatedHoliday& d = dated[i];
+    const HolidayStuff& h = d.holiday;
+    out << (i == 0 ? "\n" : ",\n") << "  {\"record\": " << d.record << ", \"name\": " << JsonString(Shown(h.HolidayName.Text()))
+        << ", \"code\": " << JsonString(Shown(h.HolidayCode.Text())) << ", \"on\": " << (h.OnOffSwitch == 1 ? "true" : "false")
+        << ", \"date\": " << (d.has_date ? JsonString(IsoDate(year, h)) : "null")
+        << ", \"weekday\": " << (d.has_date ? JsonString(Weekday(year, h)) : "null")
+        << ", \"every_friday_13th\": " << (d.every_friday ? "true" : "false") << "}";
+  }
+  out << "\n]}\n";
+}
+
+}  // namespace
+
+int CmdCalendar(CtlContext& ctx, int year, bool json) {
+  BoardFiles board;
+  if (!LoadBoard(ctx, board)) return kExitUsage;
+  if (!board.dat.present) {
+    ctx.err << "dorvexctl: no DORVEX.DAT here. Run dorvexctl in the board's Dorvex directory, or give -C DIR.\n";
+    return kExitUsage;
+  }
+  std::vector<DatedHoliday> dated = ResolveYear(board.dat.bytes, static_cast<uint16_t>(year));
+  if (json) {
+    WriteJson(ctx.out, static_cast<uint16_t>(year), dated);
+  } else {
+    WriteText(ctx.out, static_cast<uint16_t>(year), dated);
+  }
+  return kExitFine;
+}
+
+}  // namespace dorvex::ctl

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "ctl_context.h"
+#include "board/data_files.h"
+
+namespace dorvex::ctl {
+
+/// Readable tables of the data files; `what` is "settings", "swap", "holidays" or empty (all).
+int CmdShow(CtlContext& ctx, const std::string& what);
+/// Writes the three files as one TOML document to `path`, or to standard output when empty.
+int CmdExport(CtlContext& ctx, const std::string& path);
+/// Validates a document whole and only then replaces the files it has sections for.
+int CmdImport(CtlContext& ctx, const std::string& path);
+/// Lists every problem a run would meet or hide, holiday dates resolved in `year`;
+/// kExitProblems when there is any.
+int CmdCheck(CtlContext& ctx, int year);
+/// Every holiday's date in `year` as the run resolves it.
+int CmdCalendar(CtlContext& ctx, int year, bool json);
+/// What a run on `date` (YYYY-MM-DD, empty: today) would do; changes nothing.
+int CmdPreview(CtlContext& ctx, const std::string& date);
+
+/// Reads the data files, reporting a failure on standard error; false when one failed.
+bool LoadBoard(CtlContext& ctx, BoardFiles& board);
+
+}  // namespace dorvex::ctl

@@ -1,0 +1,63 @@
+#include "text/holiday_words.h"
+
+#include "calendar/holiday_rules.h"
+#include "calendar/moveable_feasts.h"
+#include "board/names.h"
+
+namespace dorvex::ctl {
+
+namespace {
+
+std::string OffsetInWords(int offset) {
+  if (offset == 0) return "";
+  std::string days = std::to_string(offset < 0 ? -offset : offset) + (offset == 1 || offset == -1 ? " day" : " days");
+  return std::string(", ") + (offset < 0 ? "-" : "+") + days;
+}
+
+}  // namespace
+
+bool IsFridayThe13thCode(const HolidayStuff& h) { return HasCodePrefix(h, FridayThe13thCode); }
+bool IsAprilWednesdayCode(const HolidayStuff& h) { return HasCodePrefix(h, AprilWednesdayCode); }
+
+std::string RuleInWords(const HolidayStuff& h, int internal_place) {
+  switch (h.HolidayType) {
+    case kHolidayConstant:
+      return MonthName(h.HData1) + " " + std::to_string(h.HData2) + OffsetInWords(h.HData4);
+    case kHolidayVariable: {
+      std::string month = MonthName(h.HData1);
+      std::string weekday = WeekdayName(h.HData2);
+      std::string rule;
+      if (h.HData3 >= 1 && h.HData3 <= 4) {
+        rule = std::string(WeekList[h.HData3]) + " " + weekday + " of " + month;
+      } else if (h.HData3 == 5) {
+        rule = "last " + weekday + " of " + month;
+      } else {
+        rule = month + " " + std::to_string(h.HData2) + " (week number " + std::to_string(h.HData3) +
+               " reads the weekday as a day)";
+      }
+      return rule + OffsetInWords(h.HData4);
+    }
+    case kHolidayInternal:
+      if (IsFridayThe13thCode(h)) return "first Friday the 13th (taken on every Friday the 13th)";
+      if (IsAprilWednesdayCode(h)) return "Wednesday of the last full week of April";
+      if (internal_place >= 1 && internal_place <= MoveableFeastCount) {
+        return "Internal date " + std::to_string(internal_place) + ": " + MoveableFeastNames[internal_place - 1];
+      }
+      if (internal_place > MoveableFeastCount) return "no date (beyond the 14 Internal dates)";
+      return "the next Internal date in file order";
+    default:
+      return "no date";
+  }
+}
+
+std::vector<int> InternalPlaces(const std::vector<HolidayStuff>& records) {
+  std::vector<int> places;
+  int next = 0;
+  for (const HolidayStuff& h : records) {
+    bool ordinary = h.HolidayType == kHolidayInternal && !IsFridayThe13thCode(h) && !IsAprilWednesdayCode(h);
+    places.push_back(ordinary ? ++next : 0);
+  }
+  return places;
+}
+
+}  // namespace dorvex::ctl
