@@ -39,7 +39,7 @@ std::string Weekday(uint16_t year, const HolidayStuff& h) {
 std::string When(uint16_t year, const DatedHoliday& d) {
   const HolidayStuff& h = d.holiday;
   if (!d.has_date) return "no date";
-  if (d.recurring) return h.HolidayType == kHolidayRange ? RangeSpan(h) : WeeklyShort(h);
+  if (d.recurring) return RecurringShort(h);
   return TwoDigits(h.HData1) + "/" + TwoDigits(h.HData2) + " " + Weekday(year, h).substr(0, 3);
 }
 

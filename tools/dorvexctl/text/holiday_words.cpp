@@ -42,6 +42,12 @@ std::string WeeklyShort(const HolidayStuff& h) {
   return h.HData1 == 0 ? rule : rule + " in " + MonthName(h.HData1).substr(0, 3);
 }
 
+std::string RecurringShort(const HolidayStuff& h) {
+  if (h.HolidayType == kHolidayRange) return RangeSpan(h);
+  if (h.HolidayType == kHolidayWeekly) return WeeklyShort(h);
+  return "";
+}
+
 std::string RecurringRule(const HolidayStuff& h) {
   if (!IsRecurringKind(h.HolidayType)) return "";
   return KindName(h.HolidayType) + ": " + RuleInWords(h);

@@ -24,6 +24,10 @@ std::string RangeSpan(const HolidayStuff& h);
 /// A Weekly's rule in few words, for lists: "every Fri", "every Sat in Jul".
 std::string WeeklyShort(const HolidayStuff& h);
 
+/// For a Range or Weekly record, its span or weekday rule for lists (RangeSpan, WeeklyShort);
+/// empty for the other kinds.
+std::string RecurringShort(const HolidayStuff& h);
+
 /// For a Range or Weekly record, its kind and rule: "Range: every day from 11/15 to 02/01",
 /// "Weekly: every Saturday of July"; empty for the other kinds.
 std::string RecurringRule(const HolidayStuff& h);
