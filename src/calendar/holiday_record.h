@@ -26,8 +26,8 @@ struct HolidayStuff {
   uint8_t AuthorLock = 0;           // 44: carried, never interpreted
   uint8_t OnOffSwitch = 0;          // 45: 1 = on
   uint8_t HolidayType = 0;          // 46: HolidayKind
-  uint16_t HData1 = 0;              // 47: rule data; after resolution the month
-  uint16_t HData2 = 0;              // 49: rule data; after resolution the day
+  uint16_t HData1 = 0;              // 47: rule data; after resolution the month (not for Range, Weekly)
+  uint16_t HData2 = 0;              // 49: rule data; after resolution the day (not for Range, Weekly)
   uint16_t HData3 = 0;              // 51
   int8_t HData4 = 0;                // 53: day offset (a Range's last day)
   std::array<uint8_t, 10> Filler{}; // 54
