@@ -9,6 +9,7 @@
 #include "board/resolved_holidays.h"
 #include "rotation/screen_name.h"
 #include "board/screen_finder.h"
+#include "text/holiday_words.h"
 
 namespace dorvex::ctl {
 
@@ -76,7 +77,11 @@ int CmdPreview(CtlContext& ctx, const std::string& date) {
     out << "  Holidays today: ";
     if (run.HolidayCount == 0) out << "none";
     for (int h = 0; h < run.HolidayCount; ++h) {
-      out << (h == 0 ? "" : ", ") << Shown(run.Todays[h].HolidayName.Text()) << " (" << Shown(run.Todays[h].HolidayCode.Text()) << ")";
+      const HolidayStuff& today = run.Todays[h];
+      // A season or weekly record says which rule brings it today.
+      std::string rule = RecurringRule(today);
+      out << (h == 0 ? "" : ", ") << Shown(today.HolidayName.Text()) << " (" << Shown(today.HolidayCode.Text())
+          << (rule.empty() ? "" : "; " + rule) << ")";
     }
     out << "\n";
   } else {
