@@ -9,9 +9,9 @@ namespace dorvex {
 
 /// A drive letter mounted on a host directory, as a DOS emulator mounts it.
 struct Drive {
-  char letter = 'C';     ///< upper case
-  std::string host_dir;  ///< absolute, as given, without a trailing '/' (but "/" itself)
-  std::string real_dir;  ///< the same directory with symbolic links resolved
+  char letter = 'C';     // upper case
+  std::string host_dir;  // absolute, as given, without a trailing '/' (but "/" itself)
+  std::string real_dir;  // the same directory with symbolic links resolved
 };
 
 /// The drives of DORVEX_DRIVES in the order given; the first is the current drive. No
@@ -26,7 +26,7 @@ struct DriveMapping {
 /// What the host says about a directory that a drive is to be mounted on.
 struct DirectoryProbe {
   enum Kind { kMissing, kNotDirectory, kDirectory } kind = kMissing;
-  std::string real_path;  ///< for kDirectory: the path with symbolic links resolved
+  std::string real_path;  // for kDirectory: the path with symbolic links resolved
 };
 using DirectoryProber = std::function<DirectoryProbe(const std::string& host_dir)>;
 
