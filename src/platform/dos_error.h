@@ -13,6 +13,7 @@ enum DosError : int {
   kDosAccessDenied = 5,
   kDosInvalidHandle = 6,
   kDosNotEnoughMemory = 8,
+  kDosInvalidDrive = 15,
   kDosReadFault = 100,
   kDosWriteFault = 101,
 };

@@ -55,7 +55,8 @@ class FileSystem {
   /// Closes and removes a temporary file that is not wanted.
   virtual void DiscardTemp(FileHandle file) = 0;
 
-  /// The host path a DOS name stands for, as it would be opened now.
+  /// The host path a DOS name stands for, as it would be opened now; empty when its drive
+  /// letter names no drive (every operation on it fails with 15).
   virtual std::string HostPath(const std::string& name) = 0;
 };
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "platform/dos_error.h"
@@ -68,6 +69,13 @@ std::string ReplacedFile(const std::string& path) {
   return target;
 }
 
+std::string WorkingDirectory() {
+  char* cwd = getcwd(nullptr, 0);
+  std::string path = cwd != nullptr ? cwd : "";
+  free(cwd);
+  return path;
+}
+
 mode_t NewFileMode() {
   mode_t mask = umask(0);
   umask(mask);
@@ -77,7 +85,9 @@ mode_t NewFileMode() {
 }  // namespace
 
 std::string PosixFileSystem::HostPath(const std::string& name) {
-  return ResolveLetterCase(DosNameToHostSyntax(name), ListDirectory, PathExists);
+  std::optional<std::string> mapped = MapDosName(name, drives_, drives_.drives.empty() ? "" : WorkingDirectory());
+  if (!mapped) return "";
+  return ResolveLetterCase(*mapped, ListDirectory, PathExists);
 }
 
 std::string PosixFileSystem::PathForCreate(const std::string& name) {
@@ -89,6 +99,7 @@ std::string PosixFileSystem::PathForCreate(const std::string& name) {
 
 int PosixFileSystem::GetAttributes(const std::string& name) {
   std::string host = HostPath(name);
+  if (host.empty()) return kDosInvalidDrive;
   struct stat st;
   if (stat(host.c_str(), &st) != 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
   return kDosOk;
@@ -97,6 +108,7 @@ int PosixFileSystem::GetAttributes(const std::string& name) {
 int PosixFileSystem::Open(const std::string& name, OpenMode mode, FileHandle* file) {
   *file = kNoFile;
   std::string host = HostPath(name);
+  if (host.empty()) return kDosInvalidDrive;
   if (mode == OpenMode::kReadWrite) {
     if (int err = CheckWritable(host)) return err;
   }
@@ -115,6 +127,7 @@ int PosixFileSystem::Open(const std::string& name, OpenMode mode, FileHandle* fi
 int PosixFileSystem::Create(const std::string& name, FileHandle* file) {
   *file = kNoFile;
   std::string host = PathForCreate(name);
+  if (host.empty()) return kDosInvalidDrive;
   if (int err = CheckWritable(host)) return err;
   int fd = open(host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
@@ -201,6 +214,7 @@ int PosixFileSystem::SetTime(FileHandle file, FileTime time) {
 
 int PosixFileSystem::Erase(const std::string& name) {
   std::string host = HostPath(name);
+  if (host.empty()) return kDosInvalidDrive;
   struct stat st;
   if (lstat(host.c_str(), &st) != 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
   if (S_ISDIR(st.st_mode)) return kDosAccessDenied;
@@ -213,6 +227,7 @@ int PosixFileSystem::Erase(const std::string& name) {
 int PosixFileSystem::CreateTemp(const std::string& name, FileHandle* file) {
   *file = kNoFile;
   std::string dest = ReplacedFile(PathForCreate(name));
+  if (dest.empty()) return kDosInvalidDrive;
   if (int err = CheckWritable(dest)) return err;
   std::string pattern = ParentOf(dest) + "/.dorvex-XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
@@ -244,6 +259,7 @@ int PosixFileSystem::CommitTemp(FileHandle file, const std::string& name) {
   if (fsync(file) != 0 && errno != EINVAL && errno != EROFS) err = DosErrorFromErrno(errno, DosOperation::kWrite, temp);
   if (close(file) != 0 && errno != EINTR && err == kDosOk) err = DosErrorFromErrno(errno, DosOperation::kWrite, temp);
   std::string dest = ReplacedFile(PathForCreate(name));
+  if (err == kDosOk && dest.empty()) err = kDosInvalidDrive;
   if (err == kDosOk) err = CheckWritable(dest);
   if (err == kDosOk && rename(temp.c_str(), dest.c_str()) != 0) {
     err = DosErrorFromErrno(errno, DosOperation::kOpen, dest);

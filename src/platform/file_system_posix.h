@@ -2,15 +2,18 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
+#include "platform/drives.h"
 #include "platform/file_system.h"
 
 namespace dorvex {
 
-/// The file services on the Linux file system.
+/// The file services on the Linux file system, with drive letters on the host directories
+/// of `drives` (none: letters are dropped).
 class PosixFileSystem : public FileSystem {
  public:
-  PosixFileSystem() = default;
+  explicit PosixFileSystem(DriveMapping drives = {}) : drives_(std::move(drives)) {}
   PosixFileSystem(const PosixFileSystem&) = delete;
   PosixFileSystem& operator=(const PosixFileSystem&) = delete;
 
@@ -35,6 +38,8 @@ class PosixFileSystem : public FileSystem {
   /// The host path for a name that is to be created: an existing entry, else the spelling
   /// of a file erased under that name in this run, else the name as written.
   std::string PathForCreate(const std::string& name);
+
+  DriveMapping drives_;
 
   /// Erased files by their host path folded to lower case, with their exact spelling.
   std::map<std::string, std::string> erased_;

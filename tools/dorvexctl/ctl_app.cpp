@@ -53,6 +53,10 @@ int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryCh
     return code == 0 ? kExitFine : kExitUsage;
   }
 
+  if (!ctx.drives_problem.empty()) {
+    ctx.err << "dorvexctl: " << ctx.drives_problem << "\n";
+    return kExitUsage;
+  }
   if (!directory.empty() && !enter(directory)) {
     ctx.err << "dorvexctl: cannot enter directory " << directory << ". Check the name given with -C.\n";
     return kExitUsage;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/drives.h"
 #include "platform/file_system.h"
 
 namespace dorvex::ctl {
@@ -21,6 +22,10 @@ struct CtlContext {
   std::ostream& err;
   ClockReading now;
   ArchiveLister list_archive;
+  /// The drive letters mapped by DORVEX_DRIVES, which `files` already follows.
+  DriveMapping drives;
+  /// Why DORVEX_DRIVES cannot be used; every command then stops before touching a file.
+  std::string drives_problem;
 };
 
 /// Exit codes of every command.
