@@ -13,7 +13,7 @@ constexpr const char* kStyle =
     "p.fact{margin:.2em 0;font-family:monospace}"
     "div.shots{display:flex;flex-wrap:wrap;gap:1em;margin-top:.6em}"
     "figure{margin:0;max-width:360px}"
-    "figure img{width:360px;height:auto;image-rendering:pixelated;border:1px solid #555;background:#000}"
+    "figure img{width:360px;height:auto;border:1px solid #555;background:#000}"
     "figcaption{font-size:.85em;margin-top:.3em;word-wrap:break-word}"
     "a{color:#9cf}";
 
