@@ -120,6 +120,25 @@ TEST(PreviewPage, LargeScreensAreDrawnFromTheirFirstMebibyte) {
             std::string::npos);
 }
 
+TEST(PreviewPage, AnArchiveMemberThatCannotBeReadIsATile) {
+  ScratchDir dir;
+  BoardFixture board = BoardFixture::Good();
+  board.ini.ArchiveFile.Assign("HOLI.ZIP");
+  board.ini.GraphicScreen.Assign("");
+  board.Write(dir, {});
+  WriteText(dir / "XMAS.SCR", "locked\r\n");
+  WriteText(dir / "XMAS.BBS", "open\r\n");
+  for (const char* file : {"XMAS.SCR", "XMAS.BBS"}) {
+    std::vector<std::string> args = {"-q", "-j", dir / "SCREENS/HOLI.ZIP", dir / file};
+    if (std::string(file) == "XMAS.SCR") args.insert(args.begin(), {"-P", "secret"});
+    ASSERT_EQ(RunProgram("zip", args, {}).exit_code, 0);
+  }
+  RunResult result = RunCtl({"preview", "1995-12-25", "--html", dir / "page"}, dir.path());
+  ASSERT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(AltTexts(CheckedImages(dir / "page")),
+            (std::vector<std::string>{"Tile: ANSI XMAS.SCR cannot be read", "ASCII XMAS.BBS as a caller sees it"}));
+}
+
 TEST(PreviewPage, AFolderThatCannotBeMadeIsReportedAfterTheText) {
   ScratchDir dir;
   BoardFixture::Good().Write(dir);

@@ -44,6 +44,9 @@ UnzipChild StartUnzip(const std::vector<std::string>& args) {
     close(pipe_fds[1]);
     // The tool ignores SIGPIPE; the child gets it back, so that it ends when the reader stops.
     std::signal(SIGPIPE, SIG_DFL);
+    // Without a controlling terminal, an encrypted member is skipped instead of stopping the
+    // tool at a password prompt.
+    setsid();
     execvp(program, argv.data());
     _exit(127);
   }
