@@ -6,14 +6,14 @@ namespace dorvex::ctl {
 
 namespace {
 
-// Thumbnails at half size; the link opens the picture as drawn.
+// Thumbnails at half size, a long screen only its top; the link opens the picture as drawn.
 constexpr const char* kStyle =
     "body{background:#202020;color:#e0e0e0;font-family:sans-serif;margin:1.5em}"
     "h1{font-size:1.4em}h2{font-size:1.1em;margin-top:1.6em;border-top:1px solid #555;padding-top:.8em}"
     "p.fact{margin:.2em 0;font-family:monospace}"
     "div.shots{display:flex;flex-wrap:wrap;gap:1em;margin-top:.6em}"
     "figure{margin:0;max-width:360px}"
-    "figure img{width:360px;height:auto;border:1px solid #555;background:#000}"
+    "figure img{width:360px;height:auto;max-height:400px;object-fit:cover;object-position:top;border:1px solid #555;background:#000}"
     "figcaption{font-size:.85em;margin-top:.3em;word-wrap:break-word}"
     "a{color:#9cf}";
 
