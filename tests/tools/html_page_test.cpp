@@ -147,6 +147,7 @@ TEST(PreviewPage, AFolderThatCannotBeMadeIsReportedAfterTheText) {
   EXPECT_EQ(result.exit_code, 2);
   EXPECT_EQ(result.out, text.out);
   EXPECT_NE(result.err.find("cannot make the folder " + dir / "missing/page"), std::string::npos) << result.err;
+  EXPECT_EQ(RunCtl({"preview", "1995-12-25", "--html", ""}, dir.path()).exit_code, 2);
 }
 
 TEST(CalendarPage, EachHolidayOnceWithItsRuleAndPictures) {

@@ -41,16 +41,20 @@ int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryCh
   CLI::App* calendar = app.add_subcommand("calendar", "List every holiday's date in a year as a run resolves it");
   calendar->add_option("year", year, "The year; this year when not given")->check(CLI::Range(1583, 9999));
   calendar->add_flag("--json", json, "Write the list as JSON, for scripts");
+  // An empty folder name would write no page without a word.
+  auto named = [](const std::string& dir) { return dir.empty() ? std::string("the folder has no name") : std::string(); };
   std::string calendar_html;
   calendar->add_option("--html", calendar_html, "Also write a page with pictures of the holidays' screens: DIR/index.html")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(named);
 
   std::string date;
   CLI::App* preview = app.add_subcommand("preview", "Show what a run on a date would install; changes no file");
   preview->add_option("date", date, "The date, YYYY-MM-DD; today when not given")->type_name("YYYY-MM-DD");
   std::string preview_html;
   preview->add_option("--html", preview_html, "Also write a page with pictures of the screens: DIR/index.html")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(named);
 
   try {
     app.parse(argc, argv);

@@ -1,5 +1,7 @@
 #include "pictures/screen_source.h"
 
+#include <algorithm>
+
 namespace dorvex::ctl {
 
 namespace {
