@@ -17,8 +17,15 @@ int main(int argc, char** argv) {
   std::string drives_problem;
   dorvex::ReadDriveMapping(&drives, &drives_problem);
   dorvex::PosixFileSystem files(drives);
-  dorvex::ctl::CtlContext ctx{files, std::cout, std::cerr, dorvex::ReadClock(), dorvex::ctl::ListZipMembers,
-                             drives, drives_problem};
+  dorvex::ctl::CtlContext ctx{files,
+                              std::cout,
+                              std::cerr,
+                              dorvex::ReadClock(),
+                              dorvex::ctl::ListZipMembers,
+                              dorvex::ctl::ReadZipMember,
+                              {dorvex::ctl::MakeDirectory, dorvex::ctl::WriteHostFile},
+                              drives,
+                              drives_problem};
   int code = dorvex::ctl::RunCtl(argc, argv, ctx, dorvex::ctl::EnterDirectory);
   std::cout.flush();
   // Output that did not arrive whole (a full disk, a closed pipe) must not pass for success.

@@ -8,7 +8,11 @@
 #include "text/json_text.h"
 #include "board/names.h"
 #include "board/resolved_holidays.h"
+<<<<<<< HEAD
 #include "text/holiday_words.h"
+=======
+#include "pictures/calendar_page.h"
+>>>>>>> pictures
 
 namespace dorvex::ctl {
 
@@ -83,7 +87,7 @@ void WriteJson(std::ostream& out, uint16_t year, const std::vector<DatedHoliday>
 
 }  // namespace
 
-int CmdCalendar(CtlContext& ctx, int year, bool json) {
+int CmdCalendar(CtlContext& ctx, int year, bool json, const std::string& html_dir) {
   BoardFiles board;
   if (!LoadBoard(ctx, board)) return kExitUsage;
   if (!board.dat.present) {
@@ -96,6 +100,7 @@ int CmdCalendar(CtlContext& ctx, int year, bool json) {
   } else {
     WriteText(ctx.out, static_cast<uint16_t>(year), dated);
   }
+  if (!html_dir.empty() && !WriteCalendarPage(ctx, board, static_cast<uint16_t>(year), dated, html_dir)) return kExitUsage;
   return kExitFine;
 }
 
