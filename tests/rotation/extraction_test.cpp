@@ -17,7 +17,7 @@
 namespace dorvex {
 namespace {
 
-const std::string kLegacy = DORVEX_SHARED_DIR "/testdata/zip-legacy";
+const std::string kLegacy = DORVEX_SOURCE_DIR "/tests/data/zip-legacy";
 
 std::vector<std::string> Listing(const std::string& dir) {
   std::vector<std::string> names;
