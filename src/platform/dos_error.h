@@ -13,6 +13,7 @@ enum DosError : int {
   kDosAccessDenied = 5,
   kDosInvalidHandle = 6,
   kDosNotEnoughMemory = 8,
+  kDosLockViolation = 33,
   kDosReadFault = 100,
   kDosWriteFault = 101,
 };
