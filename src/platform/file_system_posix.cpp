@@ -349,8 +349,8 @@ int PosixFileSystem::CommitTemp(FileHandle file, const std::string& name) {
   if (err == kDosOk && rename(temp.c_str(), dest.c_str()) != 0) {
     err = DosErrorFromErrno(errno, DosOperation::kOpen, dest);
   }
-  if (err != kDosOk) unlink(temp.c_str());
-  ForgetTemp(temp);
+  // A temporary file that cannot be removed now is tried again on the way out of the run.
+  if (err == kDosOk || unlink(temp.c_str()) == 0) ForgetTemp(temp);
   // The data reached the disk before the rename; a failing close cannot take it back.
   close(file);
   return err;
@@ -360,8 +360,7 @@ void PosixFileSystem::DiscardTemp(FileHandle file) {
   std::string temp = temps_[file];
   temps_.erase(file);
   paths_.erase(file);
-  if (!temp.empty()) unlink(temp.c_str());
-  ForgetTemp(temp);
+  if (!temp.empty() && unlink(temp.c_str()) == 0) ForgetTemp(temp);
   close(file);
 }
 
