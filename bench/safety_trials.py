@@ -9,7 +9,8 @@ Run by hand as root (the full-disk trial mounts a small tmpfs), not in CI:
           followed by a normal run;
 - disk:   the board's screens on a file system with no room for a new screen;
 - links:  an archive whose screens are stored links to a file outside the board;
-- fiu:    every read() failing (fiu-run), as the fault-injection library makes it.
+- fiu:    every read() failing (fiu-run), as the fault-injection library makes it;
+- long line: peak memory of a run installing ANSI screens of one 50 MB line each.
 After each: every kind of every target must be its old screen or a whole, finished new one,
 finished once, and no temporary file (.dorvex-*.tmp) may remain.
 """
@@ -220,12 +221,34 @@ def trial_fiu(work):
     print("fiu: every read() failing: exit code %d, last line %s" % (r.returncode, last))
 
 
+def trial_long_line(work):
+    """Peak memory of a run that installs a screen of one 50 MB line (finished on the way)."""
+    if not shutil.which("/usr/bin/time"):
+        print("long line: skipped (needs /usr/bin/time)")
+        return
+    root = os.path.join(work, "longline")
+    make_board(root, 1000)
+    os.remove(os.path.join(root, "SCREENS/HOLISCRN.ZIP"))
+    ini = bytearray(open(os.path.join(root, "DORVEX.INI"), "rb").read())
+    ini[172:185] = pstr("", 12)  # no archive: the screens lie in SCREENS as they are
+    open(os.path.join(root, "DORVEX.INI"), "wb").write(ini)
+    line = (b"\x1b[1;33m" + bytes([0xDB]) * 80) * (50_000_000 // 88)
+    for name in NAMES:
+        for ext in EXTS:
+            open(os.path.join(root, "SCREENS", name + "." + ext), "wb").write(line if ext == "SCR" else b"x\r\n")
+    r = run(root, args=["/usr/bin/time", "-f", "MAXRSS %M"])
+    rss = [l for l in r.stdout.decode(errors="replace").splitlines() if l.startswith("MAXRSS")]
+    size = os.path.getsize(os.path.join(root, "BOARD/WELCOME.SCR"))
+    print("long line: three %d-byte one-line ANSI screens installed, exit code %d, peak RSS %s KiB"
+          % (len(line), r.returncode, rss[-1].split()[1] if rss else "?"), "(installed %d bytes)" % size)
+
+
 def main():
     if not os.access(DORVEX, os.X_OK):
         sys.exit("no dorvex at %s: build it first, or give its path" % DORVEX)
     work = tempfile.mkdtemp(prefix="dorvex-trials-")
     try:
-        for trial in (trial_links, trial_fiu, trial_disk, trial_pairs, trial_kills):
+        for trial in (trial_long_line, trial_links, trial_fiu, trial_disk, trial_pairs, trial_kills):
             trial(work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
