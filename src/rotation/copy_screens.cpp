@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -124,13 +124,16 @@ bool InstallKind(DosServices& dos, const INIStuff& ini, const SwapEntry& entry, 
 }  // namespace
 
 void CopyScreens(DosServices& dos, const INIStuff& ini, const SwapStuff& swap, const TypeOfDayList& type_of_day) {
+  std::set<std::string> cleaned;  // target directories already rid of leftovers
   for (int i = 1; i <= SwapMax; ++i) {
     const SwapEntry& entry = swap.Entry(i);
     if (entry.TargetFile.IsEmpty() || entry.OnOffSwitch != 1) continue;
     Say(dos, std::string("!").append(entry.TargetFile.Text()).append("!"));
     // No other run works here now (the run holds its directory's lock): a temporary file
     // beside the screens is what a killed run left.
-    dos.files.RemoveLeftoverTemps(entry.TargetFilePath.Text());
+    if (cleaned.insert(dos.files.HostPath(entry.TargetFilePath.Text())).second) {
+      dos.files.RemoveLeftoverTemps(entry.TargetFilePath.Text());
+    }
     CheckOldScreens(dos, ini, entry);
 
     // Each kind is replaced in one step, so the board always has the old or the new screen.
