@@ -11,7 +11,7 @@
 #include "fakes/scratch_dir.h"
 #include "settings/ini_record.h"
 #include "settings/swap_record.h"
-#include "../rotation/screen_art.h"
+#include "rotation/screen_art.h"
 
 namespace dorvex {
 namespace {
