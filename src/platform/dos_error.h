@@ -14,6 +14,7 @@ enum DosError : int {
   kDosInvalidHandle = 6,
   kDosNotEnoughMemory = 8,
   kDosInvalidDrive = 15,
+  kDosLockViolation = 33,
   kDosReadFault = 100,
   kDosWriteFault = 101,
 };

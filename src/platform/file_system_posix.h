@@ -18,6 +18,8 @@ class PosixFileSystem : public FileSystem {
   PosixFileSystem& operator=(const PosixFileSystem&) = delete;
 
   int GetAttributes(const std::string& name) override;
+  int GetLinkAttributes(const std::string& name, bool* regular) override;
+  int CheckErase(const std::string& name) override;
   int Open(const std::string& name, OpenMode mode, FileHandle* file) override;
   int Create(const std::string& name, FileHandle* file) override;
   int Read(FileHandle file, void* buffer, size_t size, size_t* got) override;
@@ -32,6 +34,7 @@ class PosixFileSystem : public FileSystem {
   int CreateTemp(const std::string& name, FileHandle* file) override;
   int CommitTemp(FileHandle file, const std::string& name) override;
   void DiscardTemp(FileHandle file) override;
+  int RemoveLeftoverTemps(const std::string& dir) override;
   std::string HostPath(const std::string& name) override;
 
  private:
@@ -48,5 +51,9 @@ class PosixFileSystem : public FileSystem {
   /// Host paths of open files, for error numbers that depend on the path.
   std::map<FileHandle, std::string> paths_;
 };
+
+/// Removes the temporary files this process has open; safe in a signal handler, which then
+/// ends the process.
+void RemoveTempFilesAfterSignal();
 
 }  // namespace dorvex

@@ -8,11 +8,8 @@
 #include "text/json_text.h"
 #include "board/names.h"
 #include "board/resolved_holidays.h"
-<<<<<<< HEAD
 #include "text/holiday_words.h"
-=======
 #include "pictures/calendar_page.h"
->>>>>>> pictures
 
 namespace dorvex::ctl {
 

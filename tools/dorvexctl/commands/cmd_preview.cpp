@@ -9,11 +9,8 @@
 #include "board/resolved_holidays.h"
 #include "rotation/screen_name.h"
 #include "board/screen_finder.h"
-<<<<<<< HEAD
 #include "text/holiday_words.h"
-=======
 #include "pictures/preview_page.h"
->>>>>>> pictures
 
 namespace dorvex::ctl {
 
