@@ -172,6 +172,7 @@ int PosixFileSystem::GetAttributes(const std::string& name) {
 int PosixFileSystem::GetLinkAttributes(const std::string& name, bool* regular) {
   *regular = false;
   std::string host = HostPath(name);
+  if (host.empty()) return kDosInvalidDrive;
   struct stat st;
   if (lstat(host.c_str(), &st) != 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
   *regular = S_ISREG(st.st_mode);
@@ -180,6 +181,7 @@ int PosixFileSystem::GetLinkAttributes(const std::string& name, bool* regular) {
 
 int PosixFileSystem::CheckErase(const std::string& name) {
   std::string host = HostPath(name);
+  if (host.empty()) return kDosInvalidDrive;
   struct stat st;
   if (lstat(host.c_str(), &st) != 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
   if (S_ISDIR(st.st_mode)) return kDosAccessDenied;
@@ -383,6 +385,7 @@ void PosixFileSystem::DiscardTemp(FileHandle file) {
 int PosixFileSystem::RemoveLeftoverTemps(const std::string& dir) {
   std::string host = dir.empty() ? "." : HostPath(dir);
   int removed = 0;
+  if (host.empty()) return removed;
   for (const std::string& entry : ListDirectory(host)) {
     if (!IsTempName(entry)) continue;
     std::string path = host + "/" + entry;
