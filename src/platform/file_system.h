@@ -57,6 +57,10 @@ class FileSystem {
 
   /// The host path a DOS name stands for, as it would be opened now.
   virtual std::string HostPath(const std::string& name) = 0;
+
+  /// Another program (a child of the run) may have changed the directory `name`: nothing the
+  /// layer remembers of its entries is trusted any more.
+  virtual void Forget(const std::string& name) { (void)name; }
 };
 
 }  // namespace dorvex

@@ -1,7 +1,6 @@
 #include "platform/file_system_posix.h"
 
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,23 +16,6 @@ namespace dorvex {
 
 namespace {
 
-std::vector<std::string> ListDirectory(const std::string& dir) {
-  std::vector<std::string> names;
-  DIR* d = opendir(dir.c_str());
-  if (d == nullptr) return names;
-  while (dirent* entry = readdir(d)) {
-    std::string n = entry->d_name;
-    if (n != "." && n != "..") names.push_back(n);
-  }
-  closedir(d);
-  return names;
-}
-
-bool PathExists(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0;
-}
-
 std::string FoldCase(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(),
                  [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
@@ -44,6 +26,14 @@ std::string ParentOf(const std::string& path) {
   std::string::size_type slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+/// An erased file's key: the directory it was in however that was written ("./BOARD",
+/// "BOARD"), and its name in lower case.
+std::string ErasedKey(const std::string& host) {
+  std::string::size_type slash = host.find_last_of('/');
+  return DirectoryListings::Key(ParentOf(host)) + '/' +
+         FoldCase(slash == std::string::npos ? host : host.substr(slash + 1));
 }
 
 /// 0 when an existing entry may be written or replaced, else 5: a directory, or a file
@@ -77,13 +67,17 @@ mode_t NewFileMode() {
 }  // namespace
 
 std::string PosixFileSystem::HostPath(const std::string& name) {
-  return ResolveLetterCase(DosNameToHostSyntax(name), ListDirectory, PathExists);
+  return ResolveLetterCase(
+      DosNameToHostSyntax(name), [this](const std::string& dir) { return listings_.List(dir); },
+      [this](const std::string& path) { return listings_.Exists(path); });
 }
+
+void PosixFileSystem::Forget(const std::string& name) { listings_.Forget(HostPath(name)); }
 
 std::string PosixFileSystem::PathForCreate(const std::string& name) {
   std::string host = HostPath(name);
-  if (PathExists(host)) return host;
-  auto erased = erased_.find(FoldCase(host));
+  if (listings_.Exists(host)) return host;
+  auto erased = erased_.find(ErasedKey(host));
   return erased != erased_.end() ? erased->second : host;
 }
 
@@ -118,6 +112,7 @@ int PosixFileSystem::Create(const std::string& name, FileHandle* file) {
   if (int err = CheckWritable(host)) return err;
   int fd = open(host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
+  listings_.Added(host);
   *file = fd;
   paths_[fd] = host;
   return kDosOk;
@@ -206,7 +201,8 @@ int PosixFileSystem::Erase(const std::string& name) {
   if (S_ISDIR(st.st_mode)) return kDosAccessDenied;
   if (!S_ISLNK(st.st_mode) && (st.st_mode & 0222) == 0) return kDosAccessDenied;
   if (unlink(host.c_str()) != 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
-  erased_[FoldCase(host)] = host;
+  listings_.Removed(host);
+  erased_[ErasedKey(host)] = host;
   return kDosOk;
 }
 
@@ -219,6 +215,7 @@ int PosixFileSystem::CreateTemp(const std::string& name, FileHandle* file) {
   buffer.push_back('\0');
   int fd = mkostemp(buffer.data(), O_CLOEXEC);
   if (fd < 0) return DosErrorFromErrno(errno, DosOperation::kOpen, dest);
+  listings_.Added(buffer.data());
   // A file that is replaced keeps its permissions and, where allowed, its owner: the board
   // software or the nightly run may be another user than the one who replaces it.
   struct stat existing;
@@ -249,6 +246,8 @@ int PosixFileSystem::CommitTemp(FileHandle file, const std::string& name) {
     err = DosErrorFromErrno(errno, DosOperation::kOpen, dest);
   }
   if (err != kDosOk) unlink(temp.c_str());
+  listings_.Removed(temp);
+  if (err == kDosOk) listings_.Added(dest);
   return err;
 }
 
@@ -258,6 +257,7 @@ void PosixFileSystem::DiscardTemp(FileHandle file) {
   paths_.erase(file);
   close(file);
   if (!temp.empty()) unlink(temp.c_str());
+  if (!temp.empty()) listings_.Removed(temp);
 }
 
 }  // namespace dorvex

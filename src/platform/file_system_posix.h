@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "platform/directory_listings.h"
 #include "platform/file_system.h"
 
 namespace dorvex {
@@ -30,14 +31,18 @@ class PosixFileSystem : public FileSystem {
   int CommitTemp(FileHandle file, const std::string& name) override;
   void DiscardTemp(FileHandle file) override;
   std::string HostPath(const std::string& name) override;
+  void Forget(const std::string& name) override;
 
  private:
   /// The host path for a name that is to be created: an existing entry, else the spelling
   /// of a file erased under that name in this run, else the name as written.
   std::string PathForCreate(const std::string& name);
 
-  /// Erased files by their host path folded to lower case, with their exact spelling.
+  /// Erased files by their directory and their name folded to lower case, with the exact
+  /// host path they had.
   std::map<std::string, std::string> erased_;
+  /// The directories looked into during the run, for letter case and existence.
+  DirectoryListings listings_;
   /// Open temporary files with their host paths.
   std::map<FileHandle, std::string> temps_;
   /// Host paths of open files, for error numbers that depend on the path.

@@ -31,6 +31,7 @@ void ExtractScreen(DosServices& dos, const std::string& archive, const std::stri
   std::vector<std::string> args = {"-o", "-j", "-C", AsArgument(dos.files.HostPath(archive)), member,
                                    "-d", AsArgument(dos.files.HostPath(dir))};
   int status = DoExec(dos, kUnzipProgram, args, cursor);
+  if (status == 0) dos.files.Forget(dir);  // the child wrote there
   if (status != 0) {
     CheckIo(dos.console.WriteLine(std::string("Unable run ") + kUnzipProgram + ", error #" +
                                   Num2Str(aInteger, status) + " (" + Reason(status) + ")"),

@@ -1,6 +1,7 @@
 #include "host_posix.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,18 @@
 namespace dorvex::ctl {
 
 bool EnterDirectory(const std::string& dir) { return chdir(dir.c_str()) == 0; }
+
+std::optional<std::vector<std::string>> ListFolder(const std::string& host_path) {
+  DIR* d = opendir(host_path.c_str());
+  if (d == nullptr) return std::nullopt;
+  std::vector<std::string> names;
+  while (dirent* entry = readdir(d)) {
+    std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(std::move(name));
+  }
+  closedir(d);
+  return names;
+}
 
 std::optional<std::vector<std::string>> ListZipMembers(const std::string& host_path) {
   int pipe_fds[2];

@@ -1,0 +1,92 @@
+#include "platform/directory_listings.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace dorvex {
+
+std::string DirectoryListings::Key(const std::string& dir) {
+  std::string key;
+  std::string::size_type pos = 0;
+  if (!dir.empty() && dir[0] == '/') key = "/";
+  while (pos <= dir.size()) {
+    std::string::size_type slash = dir.find('/', pos);
+    std::string part = dir.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
+    if (!part.empty() && part != ".") {
+      if (!key.empty() && key.back() != '/') key += '/';
+      key += part;
+    }
+    if (slash == std::string::npos) break;
+    pos = slash + 1;
+  }
+  return key.empty() ? "." : key;
+}
+
+std::pair<std::string, std::string> DirectoryListings::Split(const std::string& path) {
+  std::string trimmed = path;
+  while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+  std::string::size_type slash = trimmed.find_last_of('/');
+  if (slash == std::string::npos) return {".", trimmed};
+  return {Key(trimmed.substr(0, slash + 1)), trimmed.substr(slash + 1)};
+}
+
+DirectoryListings::Listing& DirectoryListings::Read(const std::string& key, bool again) {
+  auto known = dirs_.find(key);
+  if (known != dirs_.end() && (known->second.listed || !again)) return known->second;
+  Listing& listing = dirs_[key];
+  listing.entries.clear();
+  listing.listed = false;
+  if (DIR* d = opendir(key.c_str())) {
+    while (dirent* entry = readdir(d)) {
+      std::string name = entry->d_name;
+      if (name != "." && name != "..") listing.entries.insert(std::move(name));
+    }
+    closedir(d);
+    listing.listed = true;
+  }
+  return listing;
+}
+
+bool DirectoryListings::Exists(const std::string& path) {
+  auto [dir, name] = Split(path);
+  if (name != "." && name != "..") {
+    const Listing& listing = Read(dir, false);
+    if (listing.listed) return listing.entries.count(name) != 0;
+  }
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+std::vector<std::string> DirectoryListings::List(const std::string& dir) {
+  const Listing& listing = Read(Key(dir), true);
+  return std::vector<std::string>(listing.entries.begin(), listing.entries.end());
+}
+
+void DirectoryListings::Added(const std::string& path) {
+  auto [dir, name] = Split(path);
+  auto known = dirs_.find(dir);
+  if (known != dirs_.end() && known->second.listed) known->second.entries.insert(name);
+}
+
+void DirectoryListings::Removed(const std::string& path) {
+  auto [dir, name] = Split(path);
+  auto known = dirs_.find(dir);
+  if (known != dirs_.end() && known->second.listed) known->second.entries.erase(name);
+}
+
+void DirectoryListings::Forget(const std::string& dir) {
+  // A directory the other program made is news to the one above it, too.
+  auto [parent, name] = Split(Key(dir));
+  auto above = dirs_.find(parent);
+  if (!name.empty() && name != "." && name != ".." && above != dirs_.end() && above->second.listed &&
+      above->second.entries.count(name) == 0) {
+    above->second.listed = false;
+    above->second.entries.clear();
+  }
+  auto known = dirs_.find(Key(dir));
+  if (known == dirs_.end()) return;
+  known->second.listed = false;
+  known->second.entries.clear();
+}
+
+}  // namespace dorvex

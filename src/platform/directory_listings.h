@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace dorvex {
+
+/// What a run knows of the host directories it has looked into: each directory is listed
+/// once, when a look-up first passes through it, and answers later look-ups from memory. The
+/// file layer reports its own creates, erases and renames, so the listings stay true; a
+/// directory another program wrote into is forgotten and goes back to asking the disk, until
+/// a name missing there makes it listed again.
+class DirectoryListings {
+ public:
+  /// True when the host path exists (as a file, directory or link of exactly that name).
+  bool Exists(const std::string& path);
+  /// The entry names of a host directory in byte order; empty when it cannot be read.
+  std::vector<std::string> List(const std::string& dir);
+
+  /// The layer made or removed the entry at a host path.
+  void Added(const std::string& path);
+  void Removed(const std::string& path);
+  /// Another program may have changed the host directory.
+  void Forget(const std::string& dir);
+
+  /// A directory's name as it is remembered: "./BOARD/", "BOARD" and "BOARD//" are one.
+  static std::string Key(const std::string& dir);
+
+ private:
+  struct Listing {
+    bool listed = false;  // false: not readable, or forgotten; the disk is asked
+    std::set<std::string> entries;
+  };
+  Listing& Read(const std::string& key, bool again);
+  /// The remembered directory of a host path and the entry's own name.
+  static std::pair<std::string, std::string> Split(const std::string& path);
+
+  std::map<std::string, Listing> dirs_;
+};
+
+}  // namespace dorvex
