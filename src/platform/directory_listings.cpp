@@ -35,6 +35,7 @@ DirectoryListings::Listing& DirectoryListings::Read(const std::string& key, bool
   if (known != dirs_.end() && (known->second.listed || !again)) return known->second;
   Listing& listing = dirs_[key];
   listing.entries.clear();
+  listing.asked.clear();
   listing.listed = false;
   if (DIR* d = opendir(key.c_str())) {
     while (dirent* entry = readdir(d)) {
@@ -49,12 +50,13 @@ DirectoryListings::Listing& DirectoryListings::Read(const std::string& key, bool
 
 bool DirectoryListings::Exists(const std::string& path) {
   auto [dir, name] = Split(path);
-  if (name != "." && name != "..") {
-    const Listing& listing = Read(dir, false);
-    if (listing.listed) return listing.entries.count(name) != 0;
-  }
   struct stat st;
-  return lstat(path.c_str(), &st) == 0;
+  if (name.empty() || name == "." || name == "..") return lstat(path.c_str(), &st) == 0;
+  Listing& listing = Read(dir, false);
+  if (listing.listed) return listing.entries.count(name) != 0;
+  auto asked = listing.asked.find(name);
+  if (asked == listing.asked.end()) asked = listing.asked.emplace(name, lstat(path.c_str(), &st) == 0).first;
+  return asked->second;
 }
 
 std::vector<std::string> DirectoryListings::List(const std::string& dir) {
@@ -65,13 +67,17 @@ std::vector<std::string> DirectoryListings::List(const std::string& dir) {
 void DirectoryListings::Added(const std::string& path) {
   auto [dir, name] = Split(path);
   auto known = dirs_.find(dir);
-  if (known != dirs_.end() && known->second.listed) known->second.entries.insert(name);
+  if (known == dirs_.end()) return;
+  if (known->second.listed) known->second.entries.insert(name);
+  else known->second.asked[name] = true;
 }
 
 void DirectoryListings::Removed(const std::string& path) {
   auto [dir, name] = Split(path);
   auto known = dirs_.find(dir);
-  if (known != dirs_.end() && known->second.listed) known->second.entries.erase(name);
+  if (known == dirs_.end()) return;
+  if (known->second.listed) known->second.entries.erase(name);
+  else known->second.asked[name] = false;
 }
 
 void DirectoryListings::Forget(const std::string& dir) {
@@ -80,13 +86,10 @@ void DirectoryListings::Forget(const std::string& dir) {
   auto above = dirs_.find(parent);
   if (!name.empty() && name != "." && name != ".." && above != dirs_.end() && above->second.listed &&
       above->second.entries.count(name) == 0) {
-    above->second.listed = false;
-    above->second.entries.clear();
+    above->second = Listing{};
   }
   auto known = dirs_.find(Key(dir));
-  if (known == dirs_.end()) return;
-  known->second.listed = false;
-  known->second.entries.clear();
+  if (known != dirs_.end()) known->second = Listing{};
 }
 
 }  // namespace dorvex

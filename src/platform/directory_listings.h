@@ -10,8 +10,8 @@ namespace dorvex {
 /// What a run knows of the host directories it has looked into: each directory is listed
 /// once, when a look-up first passes through it, and answers later look-ups from memory. The
 /// file layer reports its own creates, erases and renames, so the listings stay true; a
-/// directory another program wrote into is forgotten and goes back to asking the disk, until
-/// a name missing there makes it listed again.
+/// directory another program wrote into is forgotten and goes back to asking the disk (once
+/// for each name), until a name missing there makes it listed again.
 class DirectoryListings {
  public:
   /// True when the host path exists (as a file, directory or link of exactly that name).
@@ -32,6 +32,8 @@ class DirectoryListings {
   struct Listing {
     bool listed = false;  // false: not readable, or forgotten; the disk is asked
     std::set<std::string> entries;
+    /// When not listed: the names the disk was asked about since, and whether they exist.
+    std::map<std::string, bool> asked;
   };
   Listing& Read(const std::string& key, bool again);
   /// The remembered directory of a host path and the entry's own name.
