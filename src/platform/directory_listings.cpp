@@ -1,7 +1,5 @@
 #include "platform/directory_listings.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
 
 namespace dorvex {
 
@@ -37,25 +35,18 @@ DirectoryListings::Listing& DirectoryListings::Read(const std::string& key, bool
   listing.entries.clear();
   listing.asked.clear();
   listing.listed = false;
-  if (DIR* d = opendir(key.c_str())) {
-    while (dirent* entry = readdir(d)) {
-      std::string name = entry->d_name;
-      if (name != "." && name != "..") listing.entries.insert(std::move(name));
-    }
-    closedir(d);
-    listing.listed = true;
-  }
+  for (std::string& name : list_(key)) listing.entries.insert(std::move(name));
+  listing.listed = !listing.entries.empty();
   return listing;
 }
 
 bool DirectoryListings::Exists(const std::string& path) {
   auto [dir, name] = Split(path);
-  struct stat st;
-  if (name.empty() || name == "." || name == "..") return lstat(path.c_str(), &st) == 0;
+  if (name.empty() || name == "." || name == "..") return exists_(path);
   Listing& listing = Read(dir, false);
   if (listing.listed) return listing.entries.count(name) != 0;
   auto asked = listing.asked.find(name);
-  if (asked == listing.asked.end()) asked = listing.asked.emplace(name, lstat(path.c_str(), &st) == 0).first;
+  if (asked == listing.asked.end()) asked = listing.asked.emplace(name, exists_(path)).first;
   return asked->second;
 }
 

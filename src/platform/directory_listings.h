@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "platform/dos_name.h"
 
 namespace dorvex {
 
@@ -14,6 +17,11 @@ namespace dorvex {
 /// for each name), until a name missing there makes it listed again.
 class DirectoryListings {
  public:
+  /// `list` reads a directory from the disk (empty when it cannot, or when it is empty: such
+  /// a directory is asked about name by name); `exists` asks the disk about one path.
+  DirectoryListings(DirectoryLister list, std::function<bool(const std::string&)> exists)
+      : list_(std::move(list)), exists_(std::move(exists)) {}
+
   /// True when the host path exists (as a file, directory or link of exactly that name).
   bool Exists(const std::string& path);
   /// The entry names of a host directory in byte order; empty when it cannot be read.
@@ -39,6 +47,8 @@ class DirectoryListings {
   /// The remembered directory of a host path and the entry's own name.
   static std::pair<std::string, std::string> Split(const std::string& path);
 
+  DirectoryLister list_;
+  std::function<bool(const std::string&)> exists_;
   std::map<std::string, Listing> dirs_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/file_system_posix.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +16,23 @@
 namespace dorvex {
 
 namespace {
+
+std::vector<std::string> ListDirectory(const std::string& dir) {
+  std::vector<std::string> names;
+  DIR* d = opendir(dir.c_str());
+  if (d == nullptr) return names;
+  while (dirent* entry = readdir(d)) {
+    std::string n = entry->d_name;
+    if (n != "." && n != "..") names.push_back(n);
+  }
+  closedir(d);
+  return names;
+}
+
+bool PathExists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
 
 std::string FoldCase(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(),
@@ -65,6 +83,8 @@ mode_t NewFileMode() {
 }
 
 }  // namespace
+
+PosixFileSystem::PosixFileSystem() : listings_(ListDirectory, PathExists) {}
 
 std::string PosixFileSystem::HostPath(const std::string& name) {
   return ResolveLetterCase(
