@@ -4,6 +4,11 @@
 namespace dorvex {
 
 std::string DirectoryListings::Key(const std::string& dir) {
+  // Most names are already in their remembered form: no "." part, no empty part.
+  bool plain = !dir.empty() && dir.back() != '/' && dir.find("//") == std::string::npos && dir != "." &&
+               dir.compare(0, 2, "./") != 0 && dir.find("/./") == std::string::npos &&
+               (dir.size() < 2 || dir.compare(dir.size() - 2, 2, "/.") != 0);
+  if (plain) return dir;
   std::string key;
   std::string::size_type pos = 0;
   if (!dir.empty() && dir[0] == '/') key = "/";
@@ -50,9 +55,11 @@ bool DirectoryListings::Exists(const std::string& path) {
   return asked->second;
 }
 
-std::vector<std::string> DirectoryListings::List(const std::string& dir) {
-  const Listing& listing = Read(Key(dir), true);
-  return std::vector<std::string>(listing.entries.begin(), listing.entries.end());
+std::optional<std::string> DirectoryListings::Match(const std::string& dir, const std::string& part) {
+  for (const std::string& entry : Read(Key(dir), true).entries) {
+    if (EqualsIgnoringCase(entry, part)) return entry;
+  }
+  return std::nullopt;
 }
 
 void DirectoryListings::Added(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,8 +25,9 @@ class DirectoryListings {
 
   /// True when the host path exists (as a file, directory or link of exactly that name).
   bool Exists(const std::string& path);
-  /// The entry names of a host directory in byte order; empty when it cannot be read.
-  std::vector<std::string> List(const std::string& dir);
+  /// The first entry of a host directory in byte order that matches `part` with ASCII letters
+  /// compared without case; nothing when none does.
+  std::optional<std::string> Match(const std::string& dir, const std::string& part);
 
   /// The layer made or removed the entry at a host path.
   void Added(const std::string& path);

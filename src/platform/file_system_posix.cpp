@@ -88,7 +88,8 @@ PosixFileSystem::PosixFileSystem() : listings_(ListDirectory, PathExists) {}
 
 std::string PosixFileSystem::HostPath(const std::string& name) {
   return ResolveLetterCase(
-      DosNameToHostSyntax(name), [this](const std::string& dir) { return listings_.List(dir); },
+      DosNameToHostSyntax(name),
+      [this](const std::string& dir, const std::string& part) { return listings_.Match(dir, part); },
       [this](const std::string& path) { return listings_.Exists(path); });
 }
 
