@@ -2,20 +2,25 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/directory_listings.h"
+#include "platform/drives.h"
 #include "platform/file_system.h"
 
 namespace dorvex {
 
-/// The file services on the Linux file system.
+/// The file services on the Linux file system, with drive letters on the host directories
+/// of `drives` (none: letters are dropped).
 class PosixFileSystem : public FileSystem {
  public:
-  PosixFileSystem();
+  explicit PosixFileSystem(DriveMapping drives = {});
   PosixFileSystem(const PosixFileSystem&) = delete;
   PosixFileSystem& operator=(const PosixFileSystem&) = delete;
 
   int GetAttributes(const std::string& name) override;
+  int GetLinkAttributes(const std::string& name, bool* regular) override;
+  int CheckErase(const std::string& name) override;
   int Open(const std::string& name, OpenMode mode, FileHandle* file) override;
   int Create(const std::string& name, FileHandle* file) override;
   int Read(FileHandle file, void* buffer, size_t size, size_t* got) override;
@@ -30,6 +35,7 @@ class PosixFileSystem : public FileSystem {
   int CreateTemp(const std::string& name, FileHandle* file) override;
   int CommitTemp(FileHandle file, const std::string& name) override;
   void DiscardTemp(FileHandle file) override;
+  int RemoveLeftoverTemps(const std::string& dir) override;
   std::string HostPath(const std::string& name) override;
   void Forget(const std::string& name) override;
 
@@ -37,6 +43,8 @@ class PosixFileSystem : public FileSystem {
   /// The host path for a name that is to be created: an existing entry, else the spelling
   /// of a file erased under that name in this run, else the name as written.
   std::string PathForCreate(const std::string& name);
+
+  DriveMapping drives_;
 
   /// Erased files by their directory and their name folded to lower case, with the exact
   /// host path they had.
@@ -48,5 +56,9 @@ class PosixFileSystem : public FileSystem {
   /// Host paths of open files, for error numbers that depend on the path.
   std::map<FileHandle, std::string> paths_;
 };
+
+/// Removes the temporary files this process has open; safe in a signal handler, which then
+/// ends the process.
+void RemoveTempFilesAfterSignal();
 
 }  // namespace dorvex

@@ -69,14 +69,18 @@ bool ScreenFinder::MayBeInFolder(const std::string& source) {
 }
 
 std::string ScreenFinder::Find(const std::string& name, const std::string& extension) {
+  std::string source = ini_.SourcePath.Text() + name + "." + extension;
+  if (MayBeInFolder(source) && FileExists(files_, source)) return source;
+  std::string member = Member(name, extension);
+  return member.empty() ? "" : "member " + member + " of " + archive_name_;
+}
+
+std::string ScreenFinder::Member(const std::string& name, const std::string& extension) {
   std::string file = name + "." + extension;
   std::string source = ini_.SourcePath.Text() + file;
-  if (MayBeInFolder(source) && FileExists(files_, source)) return source;
-  if (!archive_name_.empty() && !ArchiveUnusable()) {
-    auto member = members_->find(Folded(file));
-    if (member != members_->end()) return "member " + member->second + " of " + archive_name_;
-  }
-  return "";
+  if (archive_name_.empty() || (MayBeInFolder(source) && FileExists(files_, source)) || ArchiveUnusable()) return "";
+  auto member = members_->find(Folded(file));
+  return member != members_->end() ? member->second : "";
 }
 
 }  // namespace dorvex::ctl

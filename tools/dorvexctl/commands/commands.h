@@ -16,10 +16,12 @@ int CmdImport(CtlContext& ctx, const std::string& path);
 /// Lists every problem a run would meet or hide, holiday dates resolved in `year`;
 /// kExitProblems when there is any.
 int CmdCheck(CtlContext& ctx, int year);
-/// Every holiday's date in `year` as the run resolves it.
-int CmdCalendar(CtlContext& ctx, int year, bool json);
-/// What a run on `date` (YYYY-MM-DD, empty: today) would do; changes nothing.
-int CmdPreview(CtlContext& ctx, const std::string& date);
+/// Every holiday's date in `year` as the run resolves it; with `html_dir`, also a page with
+/// the pictures of each holiday's screens there.
+int CmdCalendar(CtlContext& ctx, int year, bool json, const std::string& html_dir = "");
+/// What a run on `date` (YYYY-MM-DD, empty: today) would do; changes nothing. With
+/// `html_dir`, also a page with the pictures of the screens it would install there.
+int CmdPreview(CtlContext& ctx, const std::string& date, const std::string& html_dir = "");
 
 /// Reads the data files, reporting a failure on standard error; false when one failed.
 bool LoadBoard(CtlContext& ctx, BoardFiles& board);
