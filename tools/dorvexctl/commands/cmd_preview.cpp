@@ -90,7 +90,7 @@ static int PreviewText(CtlContext& ctx, const BoardView& board, const RunPreview
     out << "  No active swap entry is holiday-enabled: DORVEX.DAT is not read.\n";
   }
 
-  ScreenFinder screens(board.ini, ctx.files, ctx.list_archive);
+  ScreenFinder screens(board.ini, ctx.files, ctx.list_archive, ctx.list_folder);
   bool all_found = true;
   for (const TargetChoice& choice : run.choices) {
     const SwapEntry& e = board.swap.Entry(choice.entry);
