@@ -51,8 +51,9 @@ class FileSystem {
   /// Copies up to `size` bytes from the file position of `in` to that of `out` inside the
   /// host, without the bytes passing through the caller; both positions move on. `*copied` is
   /// the count copied, less than `size` only at the end of `in`. 1 when the host cannot copy
-  /// between these two files this way (nothing is copied: read and write them instead); 101
-  /// for a failure in writing to `out`; any other error is one of reading from `in`.
+  /// between these two files this way or copies nothing at all (nothing is copied: read and
+  /// write them instead); 101 for a failure in writing to `out`; any other error is one of
+  /// reading from `in`.
   virtual int CopyRange(FileHandle in, FileHandle out, uint64_t size, uint64_t* copied) = 0;
   /// Puts the file's data on the disk before returning.
   virtual int Sync(FileHandle file) = 0;
