@@ -23,7 +23,7 @@ std::string Binary(size_t size) {
 }
 
 TEST(LargeScreens, InstallWholeAndUnchangedOnesByteForByte) {
-  const std::string art = testing::AnsiArtwork(5000) + "last row without a line end";
+  const std::string art = testing::AnsiArtwork(7500) + "last row without a line end";
   const std::string tail = "\x1a" + testing::SauceRecord();
   const std::string rip = Binary(3 * 1024 * 1024 + 7);
   ASSERT_GT(art.size(), 3u * 1024 * 1024);
@@ -65,7 +65,8 @@ TEST(LargeScreens, InstallWholeAndUnchangedOnesByteForByte) {
       testing::WriteText(dir / old, "old");
     }
 
-    testing::RunResult r = testing::RunDorvex({}, {.cwd = dir.path(), .fake_time = "2026-12-14 03:00:00"});
+    // No fake clock: it would shift the file dates the run reads as well.
+    testing::RunResult r = testing::RunDorvex({}, {.cwd = dir.path()});
     EXPECT_EQ(r.exit_code, 0) << r.out;
     EXPECT_TRUE(testing::ReadText(dir / "BOARD/WELCOME.SCR") == c.ansi);
     EXPECT_TRUE(testing::ReadText(dir / "BOARD/WELCOME.BBS") == c.ascii);
