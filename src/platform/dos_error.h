@@ -7,6 +7,7 @@ namespace dorvex {
 /// DOS error numbers that the run speaks of by name.
 enum DosError : int {
   kDosOk = 0,
+  kDosInvalidFunction = 1,
   kDosFileNotFound = 2,
   kDosPathNotFound = 3,
   kDosTooManyOpenFiles = 4,

@@ -48,6 +48,13 @@ class FileSystem {
   virtual int Write(FileHandle file, const void* data, size_t size) = 0;
   virtual int Seek(FileHandle file, uint64_t offset) = 0;
   virtual int Size(FileHandle file, uint64_t* size) = 0;
+  /// Copies up to `size` bytes from the file position of `in` to that of `out` inside the
+  /// host, without the bytes passing through the caller; both positions move on. `*copied` is
+  /// the count copied, less than `size` only at the end of `in`. 1 when the host cannot copy
+  /// between these two files this way or copies nothing at all (nothing is copied: read and
+  /// write them instead); 101 for a failure in writing to `out`; any other error is one of
+  /// reading from `in`.
+  virtual int CopyRange(FileHandle in, FileHandle out, uint64_t size, uint64_t* copied) = 0;
   /// Puts the file's data on the disk before returning.
   virtual int Sync(FileHandle file) = 0;
   virtual int Close(FileHandle file) = 0;

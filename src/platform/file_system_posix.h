@@ -27,6 +27,7 @@ class PosixFileSystem : public FileSystem {
   int Write(FileHandle file, const void* data, size_t size) override;
   int Seek(FileHandle file, uint64_t offset) override;
   int Size(FileHandle file, uint64_t* size) override;
+  int CopyRange(FileHandle in, FileHandle out, uint64_t size, uint64_t* copied) override;
   int Sync(FileHandle file) override;
   int Close(FileHandle file) override;
   int GetTime(FileHandle file, FileTime* time) override;

@@ -7,6 +7,14 @@ namespace {
 constexpr char kCtrlZ = '\x1a';
 constexpr std::string_view kLineEnd = "\r\n";
 
+/// Where the first carriage return or Ctrl-Z in `text` is, or npos; each search a fast scan
+/// for one character.
+size_t FindMark(std::string_view text) {
+  size_t cr = text.find('\r');
+  size_t ctrl_z = text.substr(0, cr).find(kCtrlZ);
+  return ctrl_z != std::string_view::npos ? ctrl_z : cr;
+}
+
 }  // namespace
 
 ScreenFinisher::ScreenFinisher(std::string line_one_prefix, std::string pause_code, Sink sink)
@@ -25,7 +33,7 @@ void ScreenFinisher::Feed(std::string_view piece) {
         continue;
       }
     }
-    size_t stop = piece.find_first_of("\r\x1a");
+    size_t stop = FindMark(piece);
     Text(piece.substr(0, stop));
     if (stop == std::string_view::npos) return;
     char mark = piece[stop];

@@ -30,7 +30,8 @@ struct CopyOptions {
 /// Both names are cut to 80 characters. The copy is written to one temporary file beside
 /// `dest`, flushed once and put in its place only when complete, so a failure leaves an
 /// existing `dest` as it was and no temporary file. True on success; on failure False, after
-/// a beep and a console line (none for a missing source).
+/// a beep and a console line (none for a missing source). Unchanged bytes go from file to file
+/// inside the host where it can; otherwise they pass through memory in pieces of 1 MiB.
 bool CopyFile(DosServices& dos, std::string source, std::string dest, const CopyOptions& options = {});
 
 }  // namespace dorvex

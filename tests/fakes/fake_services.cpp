@@ -1,5 +1,9 @@
 #include "fakes/fake_services.h"
 
+#include <algorithm>
+
+#include "platform/dos_error.h"
+
 namespace dorvex::testing {
 
 namespace {
@@ -12,6 +16,7 @@ const char* OpName(FaultyFileSystem::Op op) {
     case Op::kCreate: return "Create";
     case Op::kRead: return "Read";
     case Op::kWrite: return "Write";
+    case Op::kCopyRange: return "CopyRange";
     case Op::kSync: return "Sync";
     case Op::kClose: return "Close";
     case Op::kSetTime: return "SetTime";
@@ -87,6 +92,23 @@ int FaultyFileSystem::Read(FileHandle file, void* buffer, size_t size, size_t* g
 int FaultyFileSystem::Write(FileHandle file, const void* data, size_t size) {
   if (int err = Intercept(Op::kWrite, NameOf(file))) return err;
   return PosixFileSystem::Write(file, data, size);
+}
+
+int FaultyFileSystem::CopyRange(FileHandle in, FileHandle out, uint64_t size, uint64_t* copied) {
+  *copied = 0;
+  int err = Intercept(Op::kCopyRange, NameOf(in) + " to " + NameOf(out));
+  if (err == kDosInvalidFunction) return err;
+  uint64_t goal = err != 0 ? size / 2 : size;
+  std::vector<char> buffer(static_cast<size_t>(std::min<uint64_t>(goal, 1 << 20)));
+  while (*copied < goal) {
+    size_t got = 0;
+    size_t want = static_cast<size_t>(std::min<uint64_t>(goal - *copied, buffer.size()));
+    if (int read = PosixFileSystem::Read(in, buffer.data(), want, &got)) return read;
+    if (got == 0) break;
+    if (PosixFileSystem::Write(out, buffer.data(), got) != 0) return kDosWriteFault;
+    *copied += got;
+  }
+  return err;
 }
 
 int FaultyFileSystem::Sync(FileHandle file) {

@@ -15,10 +15,14 @@ namespace dorvex::testing {
 /// write to DORVEX.SWP fails with 5".
 class FaultyFileSystem : public PosixFileSystem {
  public:
-  enum class Op { kGetAttributes, kOpen, kCreate, kRead, kWrite, kSync, kClose, kSetTime, kErase, kCreateTemp, kCommitTemp };
+  enum class Op {
+    kGetAttributes, kOpen, kCreate, kRead, kWrite, kCopyRange, kSync, kClose, kSetTime, kErase, kCreateTemp, kCommitTemp
+  };
 
   /// The next `times` calls of `op` on a name that contains `name_part` fail with `error`
-  /// (for calls on an open file, the name it was opened under).
+  /// (for calls on an open file, the name it was opened under; for CopyRange, "<from> to <to>").
+  /// CopyRange failing with 1 copies nothing (no copy inside the host: the caller reads and
+  /// writes); with any other error it fails half way, after the first half of the bytes.
   void FailNext(Op op, const std::string& name_part, int error, int times = 1);
   /// Every call so far, as "Op name" lines.
   const std::vector<std::string>& calls() const { return calls_; }
@@ -28,6 +32,8 @@ class FaultyFileSystem : public PosixFileSystem {
   int Create(const std::string& name, FileHandle* file) override;
   int Read(FileHandle file, void* buffer, size_t size, size_t* got) override;
   int Write(FileHandle file, const void* data, size_t size) override;
+  /// Copies by reading and writing, in pieces of 1 MiB, with neither recorded as a call.
+  int CopyRange(FileHandle in, FileHandle out, uint64_t size, uint64_t* copied) override;
   int Sync(FileHandle file) override;
   int Close(FileHandle file) override;
   int SetTime(FileHandle file, FileTime time) override;

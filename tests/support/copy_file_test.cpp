@@ -40,38 +40,90 @@ class CopyFileTest : public ::testing::Test {
   testing::FakeDos fake;
 };
 
-TEST_F(CopyFileTest, CopiesInBlocksOf65520WithTheSourcesTime) {
+constexpr size_t kMiB = size_t{1} << 20;
+
+// An unchanged copy goes from file to file inside the host in one call; where the host cannot,
+// it is read and written in pieces of 1 MiB. Either way the copy is whole and has the source's
+// date and time.
+TEST_F(CopyFileTest, AnUnchangedCopyGoesThroughTheHostOrIn1MiBPieces) {
+  struct Case {
+    size_t size;
+    bool in_host;
+    int copy_ranges, reads, writes;
+  };
+  const std::vector<Case> cases = {
+      {0, true, 0, 1, 0},              // nothing to copy: one read of nothing, as ever
+      {1, true, 1, 0, 0},              //
+      {5 * kMiB / 2, true, 1, 0, 0},   //
+      {0, false, 0, 1, 0},             //
+      {1, false, 1, 1, 1},             // the host says no: then read and write
+      {kMiB - 1, false, 1, 1, 1},      //
+      {kMiB, false, 1, 1, 1},          //
+      {kMiB + 1, false, 1, 2, 2},      //
+      {5 * kMiB / 2, false, 1, 3, 3},  // 1 MiB + 1 MiB + 0.5 MiB
+  };
   testing::MakeDirs(dir / "SRC");
   testing::MakeDirs(dir / "BOARD");
-  std::vector<uint8_t> bytes = Pattern(131041);
-  testing::WriteBytes(dir / "SRC/XMAS.SCR", bytes);
   struct timeval stamp[2] = {{800000000, 0}, {811000000, 0}};
-  utimes((dir / "SRC/XMAS.SCR").c_str(), stamp);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.size) + (c.in_host ? " in the host" : " read and written"));
+    std::vector<uint8_t> bytes = Pattern(c.size);
+    testing::WriteBytes(dir / "SRC/XMAS.SCR", bytes);
+    utimes((dir / "SRC/XMAS.SCR").c_str(), stamp);
+    testing::FakeDos local;
+    if (!c.in_host) local.files.FailNext(Op::kCopyRange, "XMAS.SCR", 1);
 
-  EXPECT_TRUE(CopyFile(fake.dos, "SRC\\XMAS.SCR", "BOARD\\WELCOME.SCR"));
-  EXPECT_EQ(testing::ReadBytes(dir / "BOARD/WELCOME.SCR"), bytes);
-  EXPECT_EQ(CountCalls(fake.files, "Read SRC\\XMAS.SCR"), 3) << "65,520 + 65,520 + 1";
-  EXPECT_EQ(CountCalls(fake.files, "Write BOARD\\WELCOME.SCR"), 3);
-  struct stat st;
-  stat((dir / "BOARD/WELCOME.SCR").c_str(), &st);
-  EXPECT_EQ(st.st_mtime, 811000000);
-  EXPECT_TRUE(fake.console.lines.empty());
-  EXPECT_EQ(fake.speaker.beeps, 0);
-  EXPECT_EQ(Listing(dir / "BOARD"), std::vector<std::string>{"WELCOME.SCR"});
+    EXPECT_TRUE(CopyFile(local.dos, "SRC\\XMAS.SCR", "BOARD\\WELCOME.SCR"));
+    EXPECT_EQ(testing::ReadBytes(dir / "BOARD/WELCOME.SCR"), bytes);
+    EXPECT_EQ(CountCalls(local.files, "CopyRange SRC\\XMAS.SCR to BOARD\\WELCOME.SCR"), c.copy_ranges);
+    EXPECT_EQ(CountCalls(local.files, "Read SRC\\XMAS.SCR"), c.reads);
+    EXPECT_EQ(CountCalls(local.files, "Write BOARD\\WELCOME.SCR"), c.writes);
+    struct stat st;
+    stat((dir / "BOARD/WELCOME.SCR").c_str(), &st);
+    EXPECT_EQ(st.st_mtime, 811000000);
+    EXPECT_TRUE(local.console.lines.empty());
+    EXPECT_EQ(local.speaker.beeps, 0);
+    EXPECT_EQ(Listing(dir / "BOARD"), std::vector<std::string>{"WELCOME.SCR"});
+  }
 }
 
-TEST_F(CopyFileTest, EmptyAndExactBlockSourcesAndAReplacedFileKeepsItsSpelling) {
-  testing::WriteBytes(dir / "EMPTY", {});
-  testing::WriteBytes(dir / "BLOCK", Pattern(65520));
-  testing::WriteText(dir / "welcome.scr", "old screen, longer than the new one");
+/// Hands on every byte it is fed, one call per line of at most 80 bytes, and a last line.
+class LineByLine : public CopyFilter {
+ public:
+  void Feed(std::string_view piece, const Write& write) override {
+    for (size_t at = 0; at < piece.size(); at += 80) write(piece.substr(at, 80));
+  }
+  void Finish(const Write& write) override { write("the end\r\n"); }
+};
 
+// Finishing reads the source and writes the copy in pieces of 1 MiB, however small the pieces
+// the filter hands on.
+TEST_F(CopyFileTest, AFilteredCopyIsReadAndWrittenIn1MiBPieces) {
+  std::vector<uint8_t> bytes = Pattern(5 * kMiB / 2);
+  testing::WriteBytes(dir / "SRC.SCR", bytes);
+  LineByLine filter;
+  EXPECT_TRUE(CopyFile(fake.dos, "SRC.SCR", "DEST.SCR", {.filter = &filter}));
+  std::vector<uint8_t> expected = bytes;
+  for (char c : std::string("the end\r\n")) expected.push_back(static_cast<uint8_t>(c));
+  EXPECT_EQ(testing::ReadBytes(dir / "DEST.SCR"), expected);
+  EXPECT_EQ(CountCalls(fake.files, "Read SRC.SCR"), 3);
+  EXPECT_EQ(CountCalls(fake.files, "Write DEST.SCR"), 3);
+  EXPECT_EQ(CountCalls(fake.files, "CopyRange SRC.SCR to DEST.SCR"), 0);
+
+  // A small screen is one read and one write.
+  testing::WriteText(dir / "SMALL.SCR", "hello\r\n");
+  EXPECT_TRUE(CopyFile(fake.dos, "SMALL.SCR", "SMALL.BBS", {.filter = &filter}));
+  EXPECT_EQ(testing::ReadText(dir / "SMALL.BBS"), "hello\r\nthe end\r\n");
+  EXPECT_EQ(CountCalls(fake.files, "Read SMALL.SCR"), 1);
+  EXPECT_EQ(CountCalls(fake.files, "Write SMALL.BBS"), 1);
+}
+
+TEST_F(CopyFileTest, AReplacedFileKeepsItsSpelling) {
+  testing::WriteBytes(dir / "EMPTY", {});
+  testing::WriteText(dir / "welcome.scr", "old screen, longer than the new one");
   EXPECT_TRUE(CopyFile(fake.dos, "EMPTY", "WELCOME.SCR"));
   EXPECT_EQ(testing::ReadText(dir / "welcome.scr"), "");
-  EXPECT_EQ(CountCalls(fake.files, "Read EMPTY"), 1) << "one pass with a block of 0 bytes";
-  EXPECT_TRUE(CopyFile(fake.dos, "BLOCK", "COPY"));
-  EXPECT_EQ(CountCalls(fake.files, "Read BLOCK"), 1);
-  EXPECT_EQ(testing::ReadBytes(dir / "COPY"), Pattern(65520));
-  EXPECT_EQ(Listing(dir.path()), (std::vector<std::string>{"BLOCK", "COPY", "EMPTY", "welcome.scr"}));
+  EXPECT_EQ(Listing(dir.path()), (std::vector<std::string>{"EMPTY", "welcome.scr"}));
 }
 
 TEST_F(CopyFileTest, AMissingSourceGivesFalseSilentlyAndCreatesNothing) {
@@ -115,21 +167,26 @@ TEST_F(CopyFileTest, FailuresLeaveAnExistingDestinationAsItWas) {
   struct Case {
     Op op;
     std::string name;
-    int times;
+    int error;
+    bool in_host;  // false: the host cannot copy inside itself, so the copy is read and written
     std::string line;
   };
   const std::vector<Case> cases = {
-      {Op::kCreateTemp, "DEST.SCR", 1, "Error #5 while creating DEST.SCR"},
-      {Op::kRead, "SRC.SCR", 1, "Problem reading from SRC.SCR"},
-      {Op::kWrite, "DEST.SCR", 1, "Problem writing to DEST.SCR"},
-      {Op::kCommitTemp, "DEST.SCR", 1, "Problem writing to DEST.SCR"},
+      {Op::kCreateTemp, "DEST.SCR", 5, true, "Error #5 while creating DEST.SCR"},
+      {Op::kCopyRange, "SRC.SCR", 100, true, "Problem reading from SRC.SCR"},  // half way
+      {Op::kCopyRange, "SRC.SCR", 5, true, "Problem reading from SRC.SCR"},
+      {Op::kCopyRange, "DEST.SCR", 101, true, "Problem writing to DEST.SCR"},  // half way
+      {Op::kRead, "SRC.SCR", 5, false, "Problem reading from SRC.SCR"},
+      {Op::kWrite, "DEST.SCR", 5, false, "Problem writing to DEST.SCR"},
+      {Op::kCommitTemp, "DEST.SCR", 5, true, "Problem writing to DEST.SCR"},
   };
   testing::WriteBytes(dir / "SRC.SCR", Pattern(100000));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     testing::WriteText(dir / "DEST.SCR", "the old screen");
     testing::FakeDos local;
-    local.files.FailNext(c.op, c.name, 5, c.times);
+    if (!c.in_host) local.files.FailNext(Op::kCopyRange, "SRC.SCR", 1);
+    local.files.FailNext(c.op, c.name, c.error);
     EXPECT_FALSE(CopyFile(local.dos, "SRC.SCR", "DEST.SCR"));
     EXPECT_EQ(local.console.lines, std::vector<std::string>{c.line});
     EXPECT_EQ(local.speaker.beeps, 1);
@@ -139,11 +196,12 @@ TEST_F(CopyFileTest, FailuresLeaveAnExistingDestinationAsItWas) {
   }
 }
 
-TEST_F(CopyFileTest, AWriteFailureInTheSecondBlockKeepsThePartialCopyOffTheBoard) {
-  testing::WriteBytes(dir / "SRC.SCR", Pattern(131041));
+TEST_F(CopyFileTest, AWriteFailureInTheSecondPieceKeepsThePartialCopyOffTheBoard) {
+  testing::WriteBytes(dir / "SRC.SCR", Pattern(5 * kMiB / 2));
   testing::WriteText(dir / "DEST.SCR", "the old screen");
   // The first write goes through (a failure of error 0 lets it pass); the second fails, as on a
   // disk that fills up.
+  fake.files.FailNext(Op::kCopyRange, "SRC.SCR", 1);
   fake.files.FailNext(Op::kWrite, "DEST.SCR", 0, 1);
   fake.files.FailNext(Op::kWrite, "DEST.SCR", 101, 1);
   EXPECT_FALSE(CopyFile(fake.dos, "SRC.SCR", "DEST.SCR"));
