@@ -10,7 +10,7 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(data_files_fuzzer screen_finishing_fuzzer key_decoder_fuzzer dos_name_fuzzer
                                      toml_import_fuzzer)
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DDORVEX_FUZZ=ON -DDORVEX_TESTS=OFF \
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DDORVEX_FUZZ=ON -DDORVEX_TESTS=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j2 --target fuzzers
 mkdir -p build-fuzz/artifacts build-fuzz/logs

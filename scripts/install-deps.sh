@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Dorvex need, when missing.
 set -euo pipefail
-packages=(g++ cmake make libgtest-dev faketime unzip zip tmux ncal hebcal libtomlplusplus-dev libcli11-dev python3 time)
+packages=(g++ cmake make libgtest-dev faketime unzip zip tmux ncal hebcal libtomlplusplus-dev libcli11-dev python3 time
+          clang libclang-rt-14-dev fiu-utils libfiu-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
