@@ -203,6 +203,7 @@ TEST_F(FaultInjection, EachKindOfCallThatFailsEndsTheRunAsSpecified) {
     ScratchDir dir;
     WriteBoard(dir);
     testing::RunResult r = RunWithFaults(dir, c.command, c.seed);
+    SCOPED_TRACE("the run ended with exit code " + std::to_string(r.exit_code) + " after: " + LastLine(r.out));
     EXPECT_EQ(r.exit_code, c.exit_code) << r.out << r.err;
     if (!c.last_line.empty()) {
       EXPECT_EQ(LastLine(r.out), c.last_line) << r.out;
@@ -224,6 +225,7 @@ TEST_F(FaultInjection, FailuresAtRandomLeaveEveryScreenOldOrWhole) {
       WriteBoard(dir);
       testing::RunResult r = RunWithFaults(dir, command, seed);
       std::string last = LastLine(r.out);
+      SCOPED_TRACE("the run ended with exit code " + std::to_string(r.exit_code) + " after: " + last);
       if (r.exit_code != 0) {
         char expected[32];
         std::snprintf(expected, sizeof expected, "Runtime error %03d at ", r.exit_code);
