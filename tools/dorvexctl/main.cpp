@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   dorvex::PosixFileSystem files;
   dorvex::ctl::CtlContext ctx{files, std::cout, std::cerr, dorvex::ReadClock(), dorvex::ctl::ListZipMembers,
-                                  dorvex::ctl::ReadDocument};
+                              dorvex::ctl::ReadDocument};
   int code = dorvex::ctl::RunCtl(argc, argv, ctx, dorvex::ctl::EnterDirectory);
   std::cout.flush();
   // Output that did not arrive whole (a full disk, a closed pipe) must not pass for success.
