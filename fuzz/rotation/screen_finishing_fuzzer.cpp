@@ -67,7 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(whole == screen);
     return 0;
   }
+  // The finished text: what comes before an end-of-file mark that the finishing kept.
   std::string text(whole.begin(), whole.end());
+  text = text.substr(0, text.find('\x1a'));
   if (!pause.empty()) {
     std::string last = pause + "\r\n";
     Require(text.size() >= last.size() && text.compare(text.size() - last.size(), last.size(), last) == 0);

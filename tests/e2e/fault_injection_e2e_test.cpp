@@ -183,7 +183,8 @@ TEST_F(FaultInjection, EachKindOfCallThatFailsEndsTheRunAsSpecified) {
     int exit_code;
   };
   const Case kCases[] = {
-      {"every open", "enable name=posix/io/oc/open,failinfo=" + kEIO, 0, "Runtime error 005 at LoadINIData.", 5},
+      // The first open of a run is the lock's, of the data directory.
+      {"every open", "enable name=posix/io/oc/open,failinfo=" + kEIO, 0, "Runtime error 005 at Initialize.", 5},
       {"every read", "enable name=posix/io/rw/read,failinfo=" + kEIO, 0, "Runtime error 100 at LoadINIData.", 100},
       {"the read of DORVEX.SWP", Nth("rw/read", kEIO), kSecond, "Runtime error 100 at LoadSwapData.", 100},
       {"the read of DORVEX.DAT", Nth("rw/read", kEIO), kThird, "Unable load holiday array!", 0},
