@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing Dorvex need, when missing.
 set -euo pipefail
 packages=(g++ cmake make libgtest-dev faketime unzip zip tmux ncal hebcal libtomlplusplus-dev libcli11-dev python3 time
-          libansilove-dev libpng-dev chromium)
+          libansilove-dev libpng-dev chromium clang libclang-rt-14-dev fiu-utils libfiu-dev)
 # The Debian package (scripts/package.sh) and the tests that check it.
 packages+=(scdoc dpkg-dev lintian man-db systemd)
 missing=()

@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "ctl_test_support.h"
 #include "fakes/lock_holder.h"
+#include "host_posix.h"
 #include "board/data_files.h"
 #include "fakes/scratch_dir.h"
 #include "document/toml_export.h"
@@ -302,6 +304,53 @@ TEST_F(ImportCommand, DirectoryOrEmptyDocumentIsNoImport) {
             "dorvexctl: empty.toml has no [settings], [[swap]] or [[holiday]] section, so there is nothing to import; no "
             "file was changed. Make the document with: dorvexctl export empty.toml\n");
   ExpectFilesUnchanged();
+}
+
+// `dorvexctl import /dev/zero` must not read until memory runs out, nor a pipe hold it.
+TEST_F(ImportCommand, OnlyARegularFileOfAtMost16MiBIsRead) {
+  constexpr off_t kLimit = 16 * 1024 * 1024;
+  ASSERT_EQ(mkfifo((dir_ / "pipe.toml").c_str(), 0600), 0);
+  for (auto [name, size] : {std::pair{"huge.toml", kLimit + 1}, std::pair{"limit.toml", kLimit}}) {
+    WriteText(dir_ / name, "");
+    ASSERT_EQ(truncate((dir_ / name).c_str(), size), 0);  // sparse: no disk is spent
+  }
+  ASSERT_EQ(symlink("/dev/zero", (dir_ / "zero.toml").c_str()), 0);
+  struct Case {
+    std::string document;
+    int exit_code;
+    std::string message;
+  };
+  const std::string kNotRegular = ": it is not a regular file (a directory, a device or a pipe); no file was changed.";
+  const Case kCases[] = {
+      {"/dev/zero", 2, "dorvexctl: cannot read /dev/zero" + kNotRegular},
+      {"zero.toml", 2, "dorvexctl: cannot read zero.toml" + kNotRegular},
+      {"pipe.toml", 2, "dorvexctl: cannot read pipe.toml" + kNotRegular},
+      {".", 2, "dorvexctl: cannot read ." + kNotRegular},
+      {"huge.toml", 2, "dorvexctl: cannot read huge.toml: it is larger than 16 MiB"},
+      // Up to the limit the document is read, and its bytes are the problem.
+      {"limit.toml", 1, "limit.toml"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.document);
+    testing::RunResult imported = RunCtl({"import", c.document}, dir_.path());
+    EXPECT_EQ(imported.exit_code, c.exit_code);
+    EXPECT_EQ(imported.err.rfind(c.message, 0), 0u) << imported.err;
+    ExpectFilesUnchanged();
+  }
+}
+
+TEST(ReadDocument, ReadsNoMoreThanTheLimitWhateverTheFileClaims) {
+  ScratchDir dir;
+  WriteText(dir / "ten.toml", "0123456789");
+  std::string text;
+  EXPECT_EQ(ReadDocument(dir / "ten.toml", 10, text), DocumentRead::kRead);
+  EXPECT_EQ(text, "0123456789");
+  EXPECT_EQ(ReadDocument(dir / "ten.toml", 9, text), DocumentRead::kTooLarge);
+  EXPECT_EQ(text, "");
+  // A file of the kernel's tells its size as 0 and has more.
+  EXPECT_EQ(ReadDocument("/proc/self/status", 16, text), DocumentRead::kTooLarge);
+  EXPECT_EQ(ReadDocument(dir / "missing.toml", 10, text), DocumentRead::kCannotRead);
+  EXPECT_EQ(ReadDocument("/dev/null", 10, text), DocumentRead::kNotRegularFile);
 }
 
 TEST_F(ImportCommand, ReadOnlyFileStopsTheImportBeforeAnyFileIsReplaced) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -36,6 +37,11 @@ struct HostOutput {
 
 /// The entry names of a host directory; empty when it cannot be read.
 using FolderLister = std::function<std::optional<std::vector<std::string>>(const std::string& host_path)>;
+/// What became of reading a document.
+enum class DocumentRead { kRead, kCannotRead, kNotRegularFile, kTooLarge };
+/// Reads a document named on the command line (a host path) whole into `text` when it is a
+/// regular file of at most `limit` bytes.
+using DocumentReader = std::function<DocumentRead(const std::string& host_path, size_t limit, std::string& text)>;
 
 /// What every command works with.
 struct CtlContext {
@@ -51,6 +57,7 @@ struct CtlContext {
   /// Why DORVEX_DRIVES cannot be used; every command then stops before touching a file.
   std::string drives_problem;
   FolderLister list_folder = {};
+  DocumentReader read_document = {};
 };
 
 /// Exit codes of every command.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -158,6 +159,42 @@ std::string WriteHostFile(const std::string& path, std::string_view bytes) {
     return std::strerror(error);
   }
   return "";
+}
+
+DocumentRead ReadDocument(const std::string& host_path, size_t limit, std::string& text) {
+  text.clear();
+  struct stat st;
+  if (stat(host_path.c_str(), &st) != 0) return DocumentRead::kCannotRead;
+  if (!S_ISREG(st.st_mode)) return DocumentRead::kNotRegularFile;
+  // Not waiting on open: should the name become a pipe meanwhile, no writer can hold us.
+  int fd = open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return DocumentRead::kCannotRead;
+  DocumentRead result = DocumentRead::kRead;
+  if (fstat(fd, &st) != 0) {
+    result = DocumentRead::kCannotRead;
+  } else if (!S_ISREG(st.st_mode)) {
+    result = DocumentRead::kNotRegularFile;
+  } else if (static_cast<uint64_t>(st.st_size) > limit) {
+    result = DocumentRead::kTooLarge;
+  }
+  // The size can be wrong (a file that grows, /proc): the read stops one byte past the limit.
+  char buffer[65536];
+  while (result == DocumentRead::kRead) {
+    size_t want = std::min(sizeof buffer, limit + 1 - text.size());
+    ssize_t n = read(fd, buffer, want);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result = DocumentRead::kCannotRead;
+    } else if (n == 0) {
+      break;
+    } else {
+      text.append(buffer, static_cast<size_t>(n));
+      if (text.size() > limit) result = DocumentRead::kTooLarge;
+    }
+  }
+  close(fd);
+  if (result != DocumentRead::kRead) text.clear();
+  return result;
 }
 
 }  // namespace dorvex::ctl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,5 +31,9 @@ std::string MakeDirectory(const std::string& dir);
 /// Writes `bytes` to the host file `path` through a temporary file beside it, so a reader
 /// never sees half a file; empty, or why it cannot.
 std::string WriteHostFile(const std::string& path, std::string_view bytes);
+/// Reads the file at a host path whole into `text` when it is a regular file (a link to one is
+/// followed) of at most `limit` bytes. Anything else (a directory, a device, a pipe) is never
+/// read from, and no more than `limit` + 1 bytes are read whatever the file claims.
+DocumentRead ReadDocument(const std::string& host_path, size_t limit, std::string& text);
 
 }  // namespace dorvex::ctl

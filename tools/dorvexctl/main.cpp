@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
                               {dorvex::ctl::MakeDirectory, dorvex::ctl::WriteHostFile},
                               drives,
                               drives_problem,
-                              dorvex::ctl::ListFolder};
+                              dorvex::ctl::ListFolder,
+                              dorvex::ctl::ReadDocument};
   int code = dorvex::ctl::RunCtl(argc, argv, ctx, dorvex::ctl::EnterDirectory);
   std::cout.flush();
   // Output that did not arrive whole (a full disk, a closed pipe) must not pass for success.

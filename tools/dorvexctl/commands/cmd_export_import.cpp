@@ -1,6 +1,4 @@
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "commands/commands.h"
 #include "board/data_files.h"
@@ -10,6 +8,13 @@
 #include "document/toml_import.h"
 
 namespace dorvex::ctl {
+
+namespace {
+
+/// The largest document import reads: a whole board's is far under 1 MiB.
+constexpr size_t kLargestDocument = 16 * 1024 * 1024;
+
+}  // namespace
 
 bool LoadBoard(CtlContext& ctx, BoardFiles& board) {
   std::string failed;
@@ -45,18 +50,25 @@ int CmdExport(CtlContext& ctx, const std::string& path) {
 }
 
 int CmdImport(CtlContext& ctx, const std::string& path) {
-  std::error_code ignored;
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  // A directory opens as a stream too, and reads as an empty document.
-  if (!file || std::filesystem::is_directory(path, ignored)) {
-    ctx.err << "dorvexctl: cannot read " << path << ". Check the name; make one with: dorvexctl export " << path
-            << "\n";
-    return kExitUsage;
+  std::string text;
+  switch (ctx.read_document(path, kLargestDocument, text)) {
+    case DocumentRead::kRead:
+      break;
+    case DocumentRead::kCannotRead:
+      ctx.err << "dorvexctl: cannot read " << path << ". Check the name; make one with: dorvexctl export " << path
+              << "\n";
+      return kExitUsage;
+    case DocumentRead::kNotRegularFile:
+      ctx.err << "dorvexctl: cannot read " << path << ": it is not a regular file (a directory, a device or a pipe); "
+              << "no file was changed. Give a document made with: dorvexctl export FILE\n";
+      return kExitUsage;
+    case DocumentRead::kTooLarge:
+      ctx.err << "dorvexctl: cannot read " << path << ": it is larger than 16 MiB, and a whole board's document is "
+              << "far smaller; no file was changed. Give a document made with: dorvexctl export FILE\n";
+      return kExitUsage;
   }
   Problems problems;
-  ImportedFiles imported = ParseDocument(text.str(), path, problems);
+  ImportedFiles imported = ParseDocument(text, path, problems);
   if (!problems.empty()) {
     for (const Problem& p : problems) ctx.err << FormatProblem(p) << "\n";
     ctx.err << "dorvexctl: " << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " in "
