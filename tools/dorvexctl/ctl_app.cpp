@@ -46,6 +46,8 @@ int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryCh
   CLI::App* preview = app.add_subcommand("preview", "Show what a run on a date would install; changes no file");
   preview->add_option("date", date, "The date, YYYY-MM-DD; today when not given")->type_name("YYYY-MM-DD");
 
+  CLI::App* edit = app.add_subcommand("edit", "Edit the three files full-screen (a terminal of at least 80 x 25)");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -63,7 +65,8 @@ int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryCh
   if (*check) return CmdCheck(ctx, check_year);
   if (*calendar) return CmdCalendar(ctx, year, json);
   if (*preview) return CmdPreview(ctx, date);
-  ctx.err << "dorvexctl: name a command: show, export, import, check, calendar or preview (see dorvexctl --help).\n";
+  if (*edit) return CmdEdit(ctx);
+  ctx.err << "dorvexctl: name a command: show, edit, export, import, check, calendar or preview (see dorvexctl --help).\n";
   return kExitUsage;
 }
 

@@ -57,6 +57,10 @@ int CmdPreview(CtlContext& ctx, const std::string& date) {
   }
   BoardFiles files;
   if (!LoadBoard(ctx, files)) return kExitUsage;
+  return PreviewBoard(ctx, files, *today);
+}
+
+int PreviewBoard(CtlContext& ctx, const BoardFiles& files, std::optional<TodayDate> today) {
   BoardView board = ViewBoard(files);
   std::ostream& out = ctx.out;
   char heading[64];

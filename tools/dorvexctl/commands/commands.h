@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ctl_context.h"
 #include "board/data_files.h"
+#include "calendar/today.h"
 
 namespace dorvex::ctl {
 
@@ -20,6 +22,10 @@ int CmdCheck(CtlContext& ctx, int year);
 int CmdCalendar(CtlContext& ctx, int year, bool json);
 /// What a run on `date` (YYYY-MM-DD, empty: today) would do; changes nothing.
 int CmdPreview(CtlContext& ctx, const std::string& date);
+/// The same for data files already read, on `today`.
+int PreviewBoard(CtlContext& ctx, const BoardFiles& files, std::optional<TodayDate> today);
+/// The full-screen editor of the three files; kExitUsage when there is no terminal of 80 x 25.
+int CmdEdit(CtlContext& ctx);
 
 /// Reads the data files, reporting a failure on standard error; false when one failed.
 bool LoadBoard(CtlContext& ctx, BoardFiles& board);
