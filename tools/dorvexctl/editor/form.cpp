@@ -68,6 +68,7 @@ FormOutcome Form::Leave() {
 
 FormOutcome Form::Move(int step) {
   FormOutcome out = Leave();
+  if (out.result == FormOutcome::Result::kRefused) return out;  // it stays, showing the stored value
   int next = focus_ + step;
   if (next < 0 || next >= static_cast<int>(fields_.size())) {
     out.result = FormOutcome::Result::kNotMine;
@@ -75,7 +76,6 @@ FormOutcome Form::Move(int step) {
   }
   focus_ = next;
   Load();
-  if (out.result != FormOutcome::Result::kRefused) out.result = FormOutcome::Result::kTaken;
   return out;
 }
 
@@ -160,12 +160,14 @@ void Form::Draw(int row, int label_width, bool active, int* cursor_column, int* 
       Put(value_column, r, width, (focused ? "\x11" + shown + "\x10" : " " + shown), focused ? EditAt() : FieldAt());
       continue;
     }
-    width = std::min(width, kInsideWidth - label_width);
+    // Texts and numbers line up with the choices, which leave a cell for their mark.
+    width = std::min(width, kInsideWidth - label_width - 1);
+    Put(value_column, r, 1, "", FieldAt());
     if (focused) {
-      *cursor_column = edit_.Draw(value_column, r, width, EditAt());
+      *cursor_column = edit_.Draw(value_column + 1, r, width, EditAt());
       *cursor_row = r;
     } else {
-      Put(value_column, r, width, ValueText(f), FieldAt());
+      Put(value_column + 1, r, width, ValueText(f), FieldAt());
     }
   }
 }

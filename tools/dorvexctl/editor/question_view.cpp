@@ -14,7 +14,7 @@ namespace {
 void DrawLinesBox(const std::string& heading, const std::vector<std::string>& lines) {
   size_t width = heading.size() + 4;
   for (const std::string& line : lines) width = std::max(width, line.size());
-  width = std::min<size_t>(width, 70);
+  width = std::min<size_t>(width, 74);
   int height = static_cast<int>(std::min<size_t>(lines.size(), 16));
   int x1 = 40 - static_cast<int>(width) / 2 - 2, x2 = x1 + static_cast<int>(width) + 3;
   int y1 = 13 - height / 2 - 1, y2 = y1 + height + 1;
