@@ -141,6 +141,8 @@ bool TerminalSession::TakeResize() {
   return true;
 }
 
+void TerminalSession::Bell() { WriteAll("\a", 1); }
+
 void TerminalSession::HoldSignals() {
   sigset_t set = EndingSignalSet();
   sigprocmask(SIG_BLOCK, &set, nullptr);

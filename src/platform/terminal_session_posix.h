@@ -35,6 +35,10 @@ class TerminalSession {
   /// True once after each change of the terminal's size.
   bool TakeResize();
 
+  /// Rings the terminal's bell without waiting for it, so that a refused key never holds up
+  /// the keys typed after it.
+  void Bell();
+
   /// Holds back SIGINT, SIGTERM and SIGHUP while data files are replaced, so that a signal
   /// cannot stop the program between writing a file and putting it in place; they are taken
   /// when Release is called.

@@ -7,7 +7,6 @@
 #include "console/video_startup.h"
 #include "editor/buffered_display.h"
 #include "editor/editor.h"
-#include "platform/speaker_posix.h"
 #include "platform/terminal_posix.h"
 #include "platform/terminal_session_posix.h"
 
@@ -34,7 +33,6 @@ int RunEditor(CtlContext& ctx) {
   SelectVideoOutput();
   PosixTerminal terminal(traits);
   BufferedDisplay display(terminal);
-  TerminalSpeaker speaker;
   SessionKeyboard keys;
   StartKeyboard(keys);
   TerminalSession session;
@@ -44,7 +42,7 @@ int RunEditor(CtlContext& ctx) {
   }
   AttachDisplay(&display);
 
-  EditorHost host{ctx.files, ctx.list_archive, ctx.now, [&speaker] { speaker.Beep(); }};
+  EditorHost host{ctx.files, ctx.list_archive, ctx.now, [&session] { session.Bell(); }};
   host.guarded = [&session](const std::function<int()>& write) {
     session.HoldSignals();
     int result = write();
