@@ -143,6 +143,27 @@ TEST_F(EditInTmux, SigtermGivesTheTerminalBackAndChangesNoFile) {
   for (const char* name : kDataFiles) EXPECT_EQ(ReadBytes(edited_ / name), ReadBytes(kExample + "/" + name)) << name;
 }
 
+TEST_F(EditInTmux, AResizedTerminalIsDrawnAgainWhole) {
+  pane_->Keys({"Down", "Enter"});
+  ASSERT_TRUE(pane_->WaitFor("4 BULLETIN")) << pane_->Capture();
+  pane_->Tmux({"resize-window", "-t", "run", "-x", "100", "-y", "30"});
+  ASSERT_TRUE(pane_->WaitUntilStill(0.3)) << pane_->Capture();
+  std::string bigger = pane_->Capture();
+  // Everything beyond the 80 x 25 screen is blank; the screen itself is whole.
+  size_t rows = 0, start = 0;
+  for (size_t end; (end = bigger.find('\n', start)) != std::string::npos; start = end + 1, ++rows) {
+    std::string row = bigger.substr(start, end - start);
+    if (rows >= 25) {
+      EXPECT_EQ(row.find_first_not_of(' '), std::string::npos) << bigger;
+    }
+  }
+  EXPECT_NE(bigger.find("Swap list (DORVEX.SWP)"), std::string::npos) << bigger;
+  EXPECT_NE(bigger.find("Enter Open entry"), std::string::npos) << bigger;
+  pane_->Tmux({"resize-window", "-t", "run", "-x", "80", "-y", "25"});
+  pane_->Keys({"Escape"});
+  EXPECT_TRUE(pane_->WaitFor("Main menu")) << pane_->Capture();
+}
+
 TEST(EditWithoutAScreen, NoTerminalOrOneSmallerThan80x25EndsWithExitCode2) {
   ScratchDir dir;
   CopyExample(dir);

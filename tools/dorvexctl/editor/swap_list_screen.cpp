@@ -8,7 +8,7 @@ namespace dorvex::ctl::editor {
 
 namespace {
 
-constexpr int kFirstRow = kTopRow + 2;
+constexpr int kFirstRow = kTopRow + 1;
 constexpr int kRows = kBottomRow - kFirstRow + 1;
 
 int NameCount(const SwapEntry& e) {
