@@ -327,6 +327,43 @@ TEST_F(EditorScreens, EnterOnAProblemOpensTheFieldItNames) {
   EXPECT_EQ(editor_->board().swap.Entry(1).LastDone, 1);
 }
 
+TEST_F(EditorScreens, EveryScreenShowsFilesOfRandomBytesAndLeavesThemAsTheyWere) {
+  // Random bytes give length bytes beyond a field's maximum, control characters, switches
+  // other than 0 and 1, unknown kinds and rule data beyond every range.
+  testing::WriteBytes(dir_ / "DORVEX.INI", testing::RandomBytes(333, 1));
+  testing::WriteBytes(dir_ / "DORVEX.SWP", testing::RandomBytes(20280 + 7, 2));
+  testing::WriteBytes(dir_ / "DORVEX.DAT", testing::RandomBytes(64 * 40 + 5, 3));
+  std::vector<uint8_t> ini = Bytes("DORVEX.INI"), swap = Bytes("DORVEX.SWP"), dat = Bytes("DORVEX.DAT");
+  Start();
+  OpenMenu(kSettings);
+  for (int i = 0; i < 12; ++i) Press({wTab});
+  Press({wEsc});
+  OpenMenu(kSwapList);
+  for (int entry = 1; entry <= SwapMax; ++entry) {
+    Press({wEnter});
+    for (int i = 0; i < 8; ++i) Press({wTab});
+    Press({wPgDown, wEndKey, wEsc, wDownKey});
+  }
+  Press({wEsc});
+  OpenMenu(kHolidays);
+  for (int record = 0; record < 40; ++record) {
+    Press({wEnter});
+    for (int i = 0; i < 9; ++i) Press({wTab});
+    Press({wEsc, wDownKey});
+  }
+  Press({wEsc});
+  OpenMenu(kCheck);
+  Press({wPgDown, wEnter, wEsc, wEsc});
+  OpenMenu(kPreview);
+  Press({wEnter, wPgDown, wEsc});
+  EXPECT_FALSE(editor_->unsaved()) << Dump();
+  Press({wF2});
+  EXPECT_TRUE(Shows("Nothing to save")) << Dump();
+  EXPECT_EQ(Bytes("DORVEX.INI"), ini);
+  EXPECT_EQ(Bytes("DORVEX.SWP"), swap);
+  EXPECT_EQ(Bytes("DORVEX.DAT"), dat);
+}
+
 TEST(HolidayKinds, EachKindHasTheFieldsOfItsRuleData) {
   auto labels = [](uint8_t kind) {
     std::string joined;

@@ -56,7 +56,7 @@ std::unique_ptr<View> ScreenOfPlace(const std::string& place) {
     std::string field = close == std::string::npos ? "" : field_after(close + 1);
     return HolidayScreen(static_cast<size_t>(record - 1), field);
   }
-  if (place.rfind("DORVEX.INI", 0) == 0) return SettingsScreen(field_after(10));
+  if (place == "DORVEX.INI" || place.rfind("DORVEX.INI ", 0) == 0) return SettingsScreen(field_after(10));
   return nullptr;
 }
 

@@ -40,7 +40,9 @@ void Form::Load() {
   if (f.type == FormField::Type::kText) {
     edit_ = LineEdit(f.get_text(), f.max_length);
   } else if (f.type == FormField::Type::kNumber) {
-    edit_ = LineEdit(std::to_string(f.get_number()), std::max(DigitsOf(f.min), DigitsOf(f.max)), true);
+    // A stored value beyond the field's range is shown whole, not cut.
+    std::string value = std::to_string(f.get_number());
+    edit_ = LineEdit(value, std::max({DigitsOf(f.min), DigitsOf(f.max), value.size()}), true);
   }
 }
 
@@ -51,6 +53,7 @@ FormOutcome Form::Leave() {
   if (f.type != FormField::Type::kNumber) return out;
   int value = 0;
   const std::string& text = edit_.text();
+  if (text == std::to_string(f.get_number())) return out;  // as stored, even beyond the range
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < f.min || value > f.max) {
     out.result = FormOutcome::Result::kRefused;
