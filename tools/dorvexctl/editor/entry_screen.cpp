@@ -31,14 +31,16 @@ class EntryView : public View {
   }
   std::string Help() const override {
     return "The fields of one target screen, and below them its names.\n"
-           "Fields: type to change a text or a number; \x1b \x1a or Space step through a choice;\n"
-           "Tab, Enter and the arrows go to the next field, Tab at the last one to the names.\n"
-           "Names: up to 100 alternative screens (names without extension, 8 characters).\n"
-           "  Enter or typing edits the chosen name; Enter keeps it, Esc undoes it.\n"
-           "  Ins puts an empty name before the chosen one, Del removes it,\n"
-           "  Ctrl+Up and Ctrl+Down move it. \x10 marks the rotation position (Position):\n"
-           "  a sequential rotation goes on with the name after it; the mark stays on its\n"
-           "  name when names are inserted, removed or moved.\n"
+           "Fields: type to change a text or a number; \x1b \x1a or Space step\n"
+           "through a choice; Tab, Enter and the arrows go to the next field,\n"
+           "Tab at the last one to the names.\n"
+           "Names: up to 100 alternative screens, each without its extension\n"
+           "(8 characters). Enter or typing edits the chosen name; Enter keeps it,\n"
+           "Esc undoes it. Ins puts an empty name before the chosen one, Del\n"
+           "removes it, Ctrl+Up and Ctrl+Down move it.\n"
+           "\x10 marks the rotation position (Position): a sequential rotation goes\n"
+           "on with the name after it. The mark stays on its name when names are\n"
+           "inserted, removed or moved.\n"
            "A run counts the names from position 1 up to the first gap.";
   }
 

@@ -38,8 +38,8 @@ class HolidayListView : public View {
     return "The holiday records in file order, a line each: the switch, the kind, the\n"
            "code (the holiday's screen name), the name, the rule in words and the date\n"
            "this year. The last line adds a new record.\n"
-           "Enter opens a record. Ins puts a new record before the chosen one, Del removes\n"
-           "the chosen one, Ctrl+Up and Ctrl+Down move it.\n"
+           "Enter opens a record. Ins puts a new record before the chosen one,\n"
+           "Del removes the chosen one, Ctrl+Up and Ctrl+Down move it.\n"
            "Order matters: Internal records take the Internal dates in file order, and\n"
            "when several holidays fall on a day the later record wins a target.\n"
            "A run reads the first 700 records; the others are shown as not used.";
