@@ -132,15 +132,26 @@ TEST_F(EditInTmux, RandomKeysThenQuitWithoutSavingLeaveEveryFileAsItWas) {
   for (const char* name : kDataFiles) EXPECT_EQ(ReadBytes(edited_ / name), ReadBytes(kExample + "/" + name)) << name;
 }
 
-TEST_F(EditInTmux, SigtermGivesTheTerminalBackAndChangesNoFile) {
-  pane_->Keys({"Down", "Enter", "Enter"});
-  pane_->Text("X");
-  ASSERT_TRUE(pane_->WaitFor("WELCOMEX")) << pane_->Capture();
-  ASSERT_EQ(kill(std::stoi(ReadText(edited_ / "pid")), SIGTERM), 0);
-  EXPECT_EQ(pane_->WaitForExit(), 128 + SIGTERM);
-  EXPECT_TRUE(pane_->CursorShown());
-  EXPECT_EQ(pane_->Capture().find("Main menu"), std::string::npos) << "the normal screen is back";
-  for (const char* name : kDataFiles) EXPECT_EQ(ReadBytes(edited_ / name), ReadBytes(kExample + "/" + name)) << name;
+TEST_F(EditInTmux, CtrlCSigtermAndSighupGiveTheTerminalBackAndChangeNoFile) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    if (sig != SIGINT) {
+      pane_ = std::make_unique<TmuxPane>(edited_.path(), EditCommand());
+      ASSERT_TRUE(pane_->WaitFor("Main menu")) << pane_->Capture();
+    }
+    pane_->Keys({"Down", "Enter", "Enter"});
+    pane_->Text("X");
+    ASSERT_TRUE(pane_->WaitFor("WELCOMEX")) << pane_->Capture();
+    if (sig == SIGINT) {
+      pane_->Keys({"C-c"});
+    } else {
+      ASSERT_EQ(kill(std::stoi(ReadText(edited_ / "pid")), sig), 0);
+    }
+    EXPECT_EQ(pane_->WaitForExit(), 128 + sig) << sig;
+    EXPECT_TRUE(pane_->CursorShown()) << sig;
+    EXPECT_EQ(pane_->Capture().find("Main menu"), std::string::npos) << "the normal screen is back";
+    for (const char* name : kDataFiles) EXPECT_EQ(ReadBytes(edited_ / name), ReadBytes(kExample + "/" + name)) << name;
+    std::filesystem::remove(edited_ / ".exit_code");
+  }
 }
 
 TEST_F(EditInTmux, AResizedTerminalIsDrawnAgainWhole) {

@@ -22,7 +22,9 @@ class TmuxPane {
   TmuxPane(const std::string& dir, const std::string& command, int columns = 80, int rows = 25)
       : socket_("dorvex-edit-" + std::to_string(getpid()) + "-" + std::to_string(counter_++)),
         exit_file_(dir + "/.exit_code") {
-    std::string shell = "cd '" + dir + "' && " + command + "; echo $? > '" + exit_file_ + "'; sleep 120";
+    // The shell itself ignores Ctrl+C, so that it still writes the exit code of a program
+    // that Ctrl+C ends.
+    std::string shell = "trap '' INT; cd '" + dir + "' && " + command + "; echo $? > '" + exit_file_ + "'; sleep 120";
     Tmux({"new-session", "-d", "-s", "run", "-x", std::to_string(columns), "-y", std::to_string(rows), ";",
           "set-option", "-g", "status", "off", ";", "respawn-pane", "-k", "-t", "run", shell});
   }
