@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "console/recording_display.h"
+#include "editor/buffered_display.h"
 #include "editor/holiday_kinds.h"
 #include "editor/name_list.h"
 #include "editor_support.h"
@@ -362,6 +364,32 @@ TEST_F(EditorScreens, EveryScreenShowsFilesOfRandomBytesAndLeavesThemAsTheyWere)
   EXPECT_EQ(Bytes("DORVEX.INI"), ini);
   EXPECT_EQ(Bytes("DORVEX.SWP"), swap);
   EXPECT_EQ(Bytes("DORVEX.DAT"), dat);
+}
+
+TEST(BufferedDisplay, SendsOnlyTheRowsThatChangedAndEverythingAfterAResize) {
+  testing::RecordingDisplay terminal;
+  BufferedDisplay display(terminal);
+  AttachDisplay(&display);
+  FillScreen(1, 1, 80, 25, ' ', 7);
+  WriteStr(3, 5, 5, "HELLO", 0x70);
+  EXPECT_EQ(terminal.draws, 0) << "nothing goes out before Flush";
+  display.Flush();
+  EXPECT_EQ(terminal.draws, 25);
+  EXPECT_EQ(terminal.shown[4 * 80 + 2], 0x7000 + 'H');
+  FillScreen(1, 1, 80, 25, ' ', 7);  // a whole redraw that changes one row
+  WriteStr(3, 5, 5, "HELLO", 0x70);
+  WriteStr(1, 9, 3, "abc", 7);
+  CursorXY(4, 9);
+  SetCursor(false);
+  terminal.cursor_calls.clear();
+  display.Flush();
+  EXPECT_EQ(terminal.draws, 26);
+  EXPECT_EQ(terminal.shown[8 * 80], 0x0700 + 'a');
+  EXPECT_EQ(terminal.cursor_calls, (std::vector<std::string>{"hide", "move 4 9", "show normal"}));
+  display.Invalidate();
+  display.Flush();
+  EXPECT_EQ(terminal.draws, 51);
+  AttachDisplay(nullptr);
 }
 
 TEST(HolidayKinds, EachKindHasTheFieldsOfItsRuleData) {
