@@ -25,10 +25,11 @@ void CopyExample(const ScratchDir& dir) {
   std::filesystem::copy(kExample, dir.path(), std::filesystem::copy_options::recursive);
 }
 
-/// The editor as a shell command; its process id goes to the file "pid".
+/// The editor on the board of the current directory (given with -C) as a shell command; its
+/// process id goes to the file "pid".
 std::string EditCommand() {
   return "env ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 sh -c 'echo $$ > pid; exec \"" DORVEXCTL_BINARY
-         "\" edit'";
+         "\" -C \"$PWD\" edit'";
 }
 
 /// Changes the example board through the document: export, a change of its text (`to`
