@@ -121,6 +121,11 @@ TEST_F(EditorScreens, FieldsRefuseWhatTheirRecordCannotHold) {
   Type("2");
   Press({kShftTab});
   EXPECT_EQ(editor_->board().swap.Entry(1).LastDone, 2);
+
+  // A refused character on a name starts no edit that could empty it.
+  Press({wTab, wTab, kRefusedCharacter, wEnter, wEnter});
+  EXPECT_EQ(beeps_, 5);
+  EXPECT_EQ(editor_->board().swap.Entry(1).Name(1).Text(), "MAIN1");
 }
 
 TEST_F(EditorScreens, NamesAreInsertedRemovedAndMovedWithThePositionMarkOnItsName) {

@@ -165,7 +165,9 @@ class EntryView : public View {
     if (names_.HandleKey(key, count, kNameRows)) return;
     if (key.IsControl(Enter)) {
       name_edit_ = LineEdit(e.Name(Position()).Text(), Str<8>::kMax);
-    } else if (key.IsTyped() || key.IsRefused()) {
+    } else if (key.IsRefused()) {
+      editor.Refuse("Only characters of code page 437 can be stored.");
+    } else if (key.IsTyped()) {
       name_edit_ = LineEdit("", Str<8>::kMax);
       NamesKey(key, editor);
     } else if (key.Is(InsKey)) {
