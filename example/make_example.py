@@ -44,9 +44,13 @@ TARGETS = [
     ("BULLETIN", 0, 0, 0, ["BULL1", "BULL2"]),
 ]
 
-CONSTANT, VARIABLE, INTERNAL = 1, 2, 3
-# (name, code, kind, data1, data2, data3, offset)
+CONSTANT, VARIABLE, INTERNAL, RANGE, WEEKLY = 1, 2, 3, 4, 5
+# (name, code, kind, data1, data2, data3, data4). The season and the weekly record come first:
+# on a day they share with a holiday, the holiday later in the file goes to the first
+# holiday target (WELCOME) and the season or weekly screen to the next one (GOODBYE).
 HOLIDAYS = [
+    ("Winter", "WINTER", RANGE, 11, 15, 2, 1),  # every day from 11/15 to 02/01
+    ("Sunday", "SUNDAY", WEEKLY, 0, 0, 0, 0),  # every Sunday of every month
     ("New Year's Day", "NEWYEAR", CONSTANT, 1, 1, 0, 0),
     ("Independence Day", "JULY4", CONSTANT, 7, 4, 0, 0),
     ("Halloween", "HALLOWN", CONSTANT, 10, 31, 0, 0),
@@ -56,9 +60,9 @@ HOLIDAYS = [
 ]
 
 
-def holiday_record(name, code, kind, d1, d2, d3, offset):
+def holiday_record(name, code, kind, d1, d2, d3, d4):
     rec = (pstr(name, 30) + pstr(code, 8) + bytes(4) + bytes([0, 1, kind]) +
-           struct.pack("<HHHb", d1, d2, d3, offset) + bytes(10))
+           struct.pack("<HHHb", d1, d2, d3, d4) + bytes(10))
     assert len(rec) == 64
     return rec
 

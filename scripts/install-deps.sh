@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Dorvex need, when missing.
 set -euo pipefail
-packages=(g++ cmake make libgtest-dev faketime unzip zip tmux ncal hebcal libtomlplusplus-dev libcli11-dev python3 time)
+packages=(g++ cmake make libgtest-dev faketime unzip zip tmux ncal hebcal libtomlplusplus-dev libcli11-dev python3 time
+          libansilove-dev libpng-dev chromium)
+# The Debian package (scripts/package.sh) and the tests that check it.
+packages+=(scdoc dpkg-dev lintian man-db systemd)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

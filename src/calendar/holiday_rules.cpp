@@ -68,6 +68,10 @@ void Resolve(HolidayRuleState& state, HolidayStuff& h) {
         ReadMonthDayText(GetInternalHolidayStr(state), h.HData1, h.HData2);
       }
       return;
+    case kHolidayRange:
+    case kHolidayWeekly:
+      // They fall on many days: the rule data stay for the choice of today's holidays.
+      return;
     default:
       h.HData1 = h.HData2 = 0;
       return;

@@ -61,7 +61,8 @@ void GetFTInfo(HolidayRuleState& state, std::span<const HolidayStuff> table);
 std::string GetSecDStr(HolidayRuleState& state);
 
 /// Replaces every record's HData1 and HData2 by its month and day in `year` (0/0 for a
-/// Default or unknown kind and for any date the rules cannot give).
+/// Default or unknown kind and for any date the rules cannot give). Range and Weekly records
+/// keep their rule data (recurring_holidays.h); they do not move the Internal cursor.
 void ComputeHolidayDates(std::span<HolidayStuff> table, uint16_t year);
 
 }  // namespace dorvex

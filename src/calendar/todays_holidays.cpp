@@ -4,6 +4,7 @@
 
 #include "calendar/holiday_rules.h"
 #include "calendar/holiday_table.h"
+#include "calendar/recurring_holidays.h"
 #include "platform/halt.h"
 
 namespace dorvex {
@@ -14,11 +15,12 @@ bool IsFridayThe13th(const HolidayStuff& h, const TodayDate& today) {
   return HasCodePrefix(h, FridayThe13thCode) && h.OnOffSwitch == 1 && today.DDay == 13 && today.DDOW == 5;
 }
 
-bool FallsToday(const HolidayStuff& h, const TodayDate& today) {
-  return h.HData1 == today.DMonth && h.HData2 == today.DDay && h.OnOffSwitch == 1;
-}
-
 }  // namespace
+
+bool FallsOnDate(const HolidayStuff& h, const TodayDate& today) {
+  if (IsRecurringKind(h.HolidayType)) return RecurringFallsOn(h, today.DMonth, today.DDay, today.DDOW);
+  return h.HData1 == today.DMonth && h.HData2 == today.DDay;
+}
 
 void SelectTodays(std::span<const HolidayStuff> resolved, const TodayDate& today, TodaysList& todays,
                   int16_t& HolidayCount) {
@@ -28,7 +30,7 @@ void SelectTodays(std::span<const HolidayStuff> resolved, const TodayDate& today
     bool take = false;
     if (IsFridayThe13th(h, today) && HolidayCount < TodaysMax) {
       take = true;
-    } else if (FallsToday(h, today) && HolidayCount < OrdinaryHolidayLimit) {
+    } else if (FallsOnDate(h, today) && h.OnOffSwitch == 1 && HolidayCount < OrdinaryHolidayLimit) {
       take = true;
     }
     if (take) todays[static_cast<size_t>(HolidayCount++)] = h;

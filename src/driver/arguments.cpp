@@ -18,6 +18,9 @@ std::optional<int> HandleArguments(int argc, char** argv) {
         "missing). It installs today's holiday screens or the next alternative screens and\n"
         "writes the rotation positions back to DORVEX.SWP.\n"
         "\n"
+        "DORVEX_DRIVES=\"C=/srv/dos/c;D=/srv/dos/d\" maps the drive letters of the names in the data\n"
+        "files onto host folders, as a DOS emulator mounts them; without it letters are dropped.\n"
+        "\n"
         "  --help     show this text and exit\n"
         "  --version  show the version and exit\n");
     return 0;

@@ -6,7 +6,9 @@
 #include "console/title_banner.h"
 #include "console/video.h"
 #include "platform/clock.h"
+#include "platform/dos_error.h"
 #include "platform/halt.h"
+#include "platform/run_lock.h"
 #include "settings/ini_file.h"
 #include "settings/swap_file.h"
 
@@ -31,6 +33,14 @@ void Initialize(DosServices& dos, RunState& run) {
   if (IsColor) SetColourPalette();
   FillScreen(1, 1, 80, 25, ' ', 7);
   DisplayMainTitle();
+
+  // One run at a time in a directory: a second one waits, then leaves everything as it is.
+  if (int err = run.lock.Take("", run.lock_wait)) {
+    if (err != kDosLockViolation) FatalIoError(err, "Initialize");
+    CheckIo(dos.console.WriteLine("Another Dorvex run is working in this directory."), "Initialize");
+    Halt(err);
+  }
+  dos.files.RemoveLeftoverTemps("");
 
   run.INIData = LoadINIData(dos.files);
 

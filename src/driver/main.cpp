@@ -1,4 +1,6 @@
 #include <csignal>
+#include <cstdio>
+#include <string>
 
 #include "console/keyboard.h"
 #include "console/video_startup.h"
@@ -6,6 +8,7 @@
 #include "driver/initialize.h"
 #include "driver/main_sequence.h"
 #include "platform/child_runner_posix.h"
+#include "platform/drives.h"
 #include "platform/file_system_posix.h"
 #include "platform/halt.h"
 #include "platform/keyboard_posix.h"
@@ -15,6 +18,14 @@
 
 int main(int argc, char** argv) {
   if (auto code = dorvex::HandleArguments(argc, argv)) return *code;
+  // A drive mapping that cannot be trusted stops the run before the screen or any file is
+  // touched.
+  dorvex::DriveMapping drives;
+  std::string problem;
+  if (!dorvex::ReadDriveMapping(&drives, &problem)) {
+    std::fprintf(stderr, "dorvex: %s\n", problem.c_str());
+    return 2;
+  }
   // A closed output shows up as a failed write, not as a signal.
   std::signal(SIGPIPE, SIG_IGN);
 
@@ -27,7 +38,7 @@ int main(int argc, char** argv) {
   static dorvex::PosixKeyboard keyboard;
   dorvex::StartKeyboard(keyboard);
 
-  dorvex::PosixFileSystem files;
+  dorvex::PosixFileSystem files(drives);
   dorvex::StdoutLineConsole console;
   dorvex::PosixChildRunner children;
   dorvex::TerminalSpeaker speaker;

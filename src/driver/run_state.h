@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
 #include "calendar/today.h"
+#include "platform/run_lock.h"
 #include "rotation/type_of_day.h"
 #include "settings/ini_record.h"
 #include "settings/swap_record.h"
@@ -25,6 +27,9 @@ struct RunState {
   TodaysList Todays{};
   TypeOfDayList TypeOfDay{};
   RandomSource random{0};
+  /// The data directory's lock, held from Initialize on; how long Initialize waits for it.
+  DataDirectoryLock lock;
+  std::chrono::milliseconds lock_wait = kRunLockWait;
 };
 
 }  // namespace dorvex

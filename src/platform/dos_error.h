@@ -13,6 +13,8 @@ enum DosError : int {
   kDosAccessDenied = 5,
   kDosInvalidHandle = 6,
   kDosNotEnoughMemory = 8,
+  kDosInvalidDrive = 15,
+  kDosLockViolation = 33,
   kDosReadFault = 100,
   kDosWriteFault = 101,
 };

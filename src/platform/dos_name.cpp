@@ -12,6 +12,73 @@ bool IsAllDots(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c == '.'; });
 }
 
+bool HasDriveLetter(std::string_view name) {
+  return name.size() >= 2 && name[1] == ':' &&
+         ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+}
+
+/// A DOS name without its drive letter in host syntax: `/` separators, a final bare "."
+/// dropped, "." for an empty name.
+std::string WithHostSeparators(std::string_view dos_name) {
+  std::string name(dos_name);
+  std::replace(name.begin(), name.end(), '\\', '/');
+  if (name.empty()) return ".";
+  std::string::size_type slash = name.find_last_of('/');
+  std::string_view last = std::string_view(name).substr(slash == std::string::npos ? 0 : slash + 1);
+  if (!last.empty() && last.back() == '.' && !IsAllDots(last)) {
+    while (!name.empty() && name.back() == '.') name.pop_back();
+  }
+  return name;
+}
+
+size_t CountComponents(std::string_view path) {
+  size_t count = 0;
+  bool in_component = false;
+  for (char c : path) {
+    if (c != '/' && !in_component) ++count;
+    in_component = c != '/';
+  }
+  return count;
+}
+
+/// How deep `cwd` lies below a drive's real directory; nothing when it lies elsewhere.
+std::optional<size_t> DepthBelow(std::string_view real_dir, std::string_view cwd) {
+  if (real_dir == "/") return CountComponents(cwd);
+  if (cwd.substr(0, real_dir.size()) != real_dir) return std::nullopt;
+  if (cwd.size() == real_dir.size()) return 0;
+  if (cwd[real_dir.size()] != '/') return std::nullopt;
+  return CountComponents(cwd.substr(real_dir.size()));
+}
+
+/// A relative host path with "." and empty components gone and each ".." taking back the
+/// component before it; a ".." with nothing before it climbs out of the start only while
+/// `climbs` allows and is dropped after that, as DOS drops ".." at a drive's root.
+std::string Normalized(std::string_view path, size_t climbs) {
+  std::vector<std::string_view> parts;
+  size_t up = 0;
+  std::string_view rest = path;
+  while (true) {
+    std::string_view::size_type slash = rest.find('/');
+    std::string_view part = rest.substr(0, slash);
+    if (part == "..") {
+      if (!parts.empty()) {
+        parts.pop_back();
+      } else if (up < climbs) {
+        ++up;
+      }
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    if (slash == std::string_view::npos) break;
+    rest.remove_prefix(slash + 1);
+  }
+  std::string out;
+  for (size_t i = 0; i < up; ++i) out += "../";
+  for (size_t i = 0; i < parts.size(); ++i) out.append(i == 0 ? "" : "/").append(parts[i]);
+  if (!parts.empty() && !path.empty() && path.back() == '/') out += '/';
+  return out;
+}
+
 }  // namespace
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -23,19 +90,28 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::string DosNameToHostSyntax(std::string_view dos_name) {
-  std::string name(dos_name);
-  if (name.size() >= 2 && name[1] == ':' &&
-      ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'))) {
-    name.erase(0, 2);
+  if (HasDriveLetter(dos_name)) dos_name.remove_prefix(2);
+  return WithHostSeparators(dos_name);
+}
+
+std::optional<std::string> MapDosName(std::string_view dos_name, const DriveMapping& mapping, std::string_view cwd) {
+  if (mapping.drives.empty()) return DosNameToHostSyntax(dos_name);
+  const Drive* drive = &mapping.drives.front();
+  bool lettered = HasDriveLetter(dos_name);
+  if (lettered) {
+    drive = mapping.Find(dos_name[0]);
+    if (drive == nullptr) return std::nullopt;
+    dos_name.remove_prefix(2);
   }
-  std::replace(name.begin(), name.end(), '\\', '/');
-  if (name.empty()) return ".";
-  std::string::size_type slash = name.find_last_of('/');
-  std::string_view last = std::string_view(name).substr(slash == std::string::npos ? 0 : slash + 1);
-  if (!last.empty() && last.back() == '.' && !IsAllDots(last)) {
-    while (!name.empty() && name.back() == '.') name.pop_back();
+  std::string path = WithHostSeparators(dos_name);
+  std::string root = drive->host_dir == "/" ? "/" : drive->host_dir + "/";
+  if (path.front() == '/') return root + Normalized(path, 0);
+  if (std::optional<size_t> depth = DepthBelow(drive->real_dir, cwd)) {
+    std::string relative = Normalized(path, *depth);
+    return relative.empty() ? "." : relative;
   }
-  return name;
+  if (!lettered) return path;
+  return root + Normalized(path, 0);
 }
 
 std::string ResolveLetterCase(const std::string& host_path, const DirectoryLister& list,

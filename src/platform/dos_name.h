@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/drives.h"
 
 namespace dorvex {
 
@@ -12,6 +15,15 @@ namespace dorvex {
 /// the current directory, and a final component ending in a bare "." loses the dot
 /// ("MAIN." names MAIN).
 std::string DosNameToHostSyntax(std::string_view dos_name);
+
+/// The host spelling of a DOS name under mapped drives, before letter case is looked up;
+/// nothing when its drive letter names no drive (DOS error 15). With no drives mapped it is
+/// DosNameToHostSyntax. A name with a letter lies in that drive's host directory, one that
+/// starts with `\` and has no letter in the first drive's. A name that does not start with
+/// `\` is taken from the drive's current directory: the working directory `cwd` (a real path)
+/// when it lies in the drive's directory, else the drive's root; a name without a letter is
+/// taken from `cwd` wherever that lies. `..` never climbs above a drive's directory.
+std::optional<std::string> MapDosName(std::string_view dos_name, const DriveMapping& mapping, std::string_view cwd);
 
 /// Lists the entry names of a host directory; empty when it cannot be read.
 using DirectoryLister = std::function<std::vector<std::string>(const std::string& dir)>;

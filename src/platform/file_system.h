@@ -16,7 +16,13 @@ struct FileTime {
   int64_t nanoseconds = 0;
 };
 
-enum class OpenMode { kRead, kReadWrite };
+enum class OpenMode {
+  kRead,
+  kReadWrite,
+  /// Reading, only a regular file reached without a symbolic link at the end of the name;
+  /// anything else (a link, a FIFO, a device) fails with 5 and nothing of it is read.
+  kReadRegular,
+};
 
 /// The DOS file services, on DOS names (drive letters, `\` separators, any letter case).
 /// Every operation returns 0 or a DOS error number. A file without any write permission bit
@@ -27,6 +33,12 @@ class FileSystem {
 
   /// 0 when the name exists (a file or a directory), else the DOS error of the look-up.
   virtual int GetAttributes(const std::string& name) = 0;
+  /// As GetAttributes, but a symbolic link at the end of the name is not followed: 0 when the
+  /// name exists, with `*regular` telling whether it is a regular file (a link is not one).
+  virtual int GetLinkAttributes(const std::string& name, bool* regular) = 0;
+  /// 0 when Erase would be allowed to remove the existing `name`, else the DOS error it would
+  /// meet (5 for a read-only file, a directory or a directory that may not be changed).
+  virtual int CheckErase(const std::string& name) = 0;
   virtual int Open(const std::string& name, OpenMode mode, FileHandle* file) = 0;
   /// Creates the file, or empties an existing one, and opens it for reading and writing.
   virtual int Create(const std::string& name, FileHandle* file) = 0;
@@ -44,7 +56,8 @@ class FileSystem {
   /// Erases a file. A name erased here and created again keeps the exact spelling it had.
   virtual int Erase(const std::string& name) = 0;
 
-  /// Creates an empty temporary file beside `name`, to be put in its place by CommitTemp.
+  /// Creates an empty temporary file beside `name`, to be put in its place by CommitTemp. Its
+  /// name starts with ".dorvex-" and ends in ".tmp", and no other file has such a name.
   /// Fails as creating `name` itself would (5 for a read-only file or a directory). When
   /// `name` exists, the new file takes over its permissions (and its owner where allowed);
   /// when `name` is a symbolic link, the file it points to is the one replaced.
@@ -54,8 +67,12 @@ class FileSystem {
   virtual int CommitTemp(FileHandle file, const std::string& name) = 0;
   /// Closes and removes a temporary file that is not wanted.
   virtual void DiscardTemp(FileHandle file) = 0;
+  /// Removes the temporary files in directory `dir` (a DOS directory prefix, empty for the
+  /// current one) that no live process is writing: what a killed run left. Their number.
+  virtual int RemoveLeftoverTemps(const std::string& dir) = 0;
 
-  /// The host path a DOS name stands for, as it would be opened now.
+  /// The host path a DOS name stands for, as it would be opened now; empty when its drive
+  /// letter names no drive (every operation on it fails with 15).
   virtual std::string HostPath(const std::string& name) = 0;
 };
 

@@ -3,15 +3,22 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <csignal>
 #include <cstdlib>
+#include <optional>
+#include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "platform/dos_error.h"
 #include "platform/dos_name.h"
+#include "platform/halt.h"
 
 namespace dorvex {
 
@@ -28,6 +35,9 @@ std::vector<std::string> ListDirectory(const std::string& dir) {
   closedir(d);
   return names;
 }
+
+// A call interrupted this many times in a row counts as failed, so that it cannot go on for ever.
+constexpr int kInterruptedTries = 100;
 
 bool PathExists(const std::string& path) {
   struct stat st;
@@ -68,6 +78,68 @@ std::string ReplacedFile(const std::string& path) {
   return target;
 }
 
+std::string WorkingDirectory() {
+  char* cwd = getcwd(nullptr, 0);
+  std::string path = cwd != nullptr ? cwd : "";
+  free(cwd);
+  return path;
+}
+
+// Temporary files are named ".dorvex-" + six letters or digits + ".tmp".
+constexpr char kTempPrefix[] = ".dorvex-";
+constexpr char kTempSuffix[] = ".tmp";
+constexpr size_t kTempRandom = 6;
+
+bool IsTempName(const std::string& name) {
+  const size_t prefix = sizeof kTempPrefix - 1, suffix = sizeof kTempSuffix - 1;
+  if (name.size() != prefix + kTempRandom + suffix) return false;
+  if (name.compare(0, prefix, kTempPrefix) != 0 || name.compare(prefix + kTempRandom, suffix, kTempSuffix) != 0) {
+    return false;
+  }
+  for (size_t i = prefix; i < prefix + kTempRandom; ++i) {
+    unsigned char c = static_cast<unsigned char>(name[i]);
+    if (!std::isalnum(c)) return false;
+  }
+  return true;
+}
+
+// The temporary files this process has open, kept where a signal handler may read them: on
+// every way out of the run (a fatal error, SIGTERM, SIGINT, SIGHUP) they are removed.
+constexpr int kTempSlots = 16;
+struct TempSlot {
+  volatile sig_atomic_t used = 0;
+  char path[4096] = {};
+};
+TempSlot g_temp_slots[kTempSlots];
+
+void RemoveOpenTemps() {
+  for (TempSlot& slot : g_temp_slots) {
+    if (slot.used) {
+      unlink(slot.path);
+      slot.used = 0;
+    }
+  }
+}
+
+void RegisterTemp(const std::string& path) {
+  static std::once_flag once;
+  std::call_once(once, [] { AddExitProc(RemoveOpenTemps); });
+  if (path.size() >= sizeof TempSlot{}.path) return;
+  for (TempSlot& slot : g_temp_slots) {
+    if (!slot.used) {
+      std::memcpy(slot.path, path.c_str(), path.size() + 1);
+      slot.used = 1;
+      return;
+    }
+  }
+}
+
+void ForgetTemp(const std::string& path) {
+  for (TempSlot& slot : g_temp_slots) {
+    if (slot.used && path == slot.path) slot.used = 0;
+  }
+}
+
 mode_t NewFileMode() {
   mode_t mask = umask(0);
   umask(mask);
@@ -77,7 +149,9 @@ mode_t NewFileMode() {
 }  // namespace
 
 std::string PosixFileSystem::HostPath(const std::string& name) {
-  return ResolveLetterCase(DosNameToHostSyntax(name), ListDirectory, PathExists);
+  std::optional<std::string> mapped = MapDosName(name, drives_, drives_.drives.empty() ? "" : WorkingDirectory());
+  if (!mapped) return "";
+  return ResolveLetterCase(*mapped, ListDirectory, PathExists);
 }
 
 std::string PosixFileSystem::PathForCreate(const std::string& name) {
@@ -89,21 +163,56 @@ std::string PosixFileSystem::PathForCreate(const std::string& name) {
 
 int PosixFileSystem::GetAttributes(const std::string& name) {
   std::string host = HostPath(name);
+  if (host.empty()) return kDosInvalidDrive;
   struct stat st;
   if (stat(host.c_str(), &st) != 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
+  return kDosOk;
+}
+
+int PosixFileSystem::GetLinkAttributes(const std::string& name, bool* regular) {
+  *regular = false;
+  std::string host = HostPath(name);
+  if (host.empty()) return kDosInvalidDrive;
+  struct stat st;
+  if (lstat(host.c_str(), &st) != 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
+  *regular = S_ISREG(st.st_mode);
+  return kDosOk;
+}
+
+int PosixFileSystem::CheckErase(const std::string& name) {
+  std::string host = HostPath(name);
+  if (host.empty()) return kDosInvalidDrive;
+  struct stat st;
+  if (lstat(host.c_str(), &st) != 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
+  if (S_ISDIR(st.st_mode)) return kDosAccessDenied;
+  if (!S_ISLNK(st.st_mode) && (st.st_mode & 0222) == 0) return kDosAccessDenied;
+  if (faccessat(AT_FDCWD, ParentOf(host).c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    return DosErrorFromErrno(errno, DosOperation::kOpen, host);
+  }
   return kDosOk;
 }
 
 int PosixFileSystem::Open(const std::string& name, OpenMode mode, FileHandle* file) {
   *file = kNoFile;
   std::string host = HostPath(name);
+  if (host.empty()) return kDosInvalidDrive;
   if (mode == OpenMode::kReadWrite) {
     if (int err = CheckWritable(host)) return err;
   }
-  int fd = open(host.c_str(), (mode == OpenMode::kRead ? O_RDONLY : O_RDWR) | O_CLOEXEC);
-  if (fd < 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
+  int flags = mode == OpenMode::kReadWrite ? O_RDWR : O_RDONLY;
+  // Not through a link, and never waiting for a writer at a FIFO.
+  if (mode == OpenMode::kReadRegular) flags |= O_NOFOLLOW | O_NONBLOCK;
+  int fd = open(host.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) {
+    if (mode == OpenMode::kReadRegular && errno == ELOOP) return kDosAccessDenied;
+    return DosErrorFromErrno(errno, DosOperation::kOpen, host);
+  }
   struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  bool refused = fstat(fd, &st) != 0 || S_ISDIR(st.st_mode);
+  if (mode == OpenMode::kReadRegular) {
+    refused = refused || !S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, 0) != 0;
+  }
+  if (refused) {
     close(fd);
     return kDosAccessDenied;
   }
@@ -115,6 +224,7 @@ int PosixFileSystem::Open(const std::string& name, OpenMode mode, FileHandle* fi
 int PosixFileSystem::Create(const std::string& name, FileHandle* file) {
   *file = kNoFile;
   std::string host = PathForCreate(name);
+  if (host.empty()) return kDosInvalidDrive;
   if (int err = CheckWritable(host)) return err;
   int fd = open(host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
@@ -126,10 +236,11 @@ int PosixFileSystem::Create(const std::string& name, FileHandle* file) {
 int PosixFileSystem::Read(FileHandle file, void* buffer, size_t size, size_t* got) {
   *got = 0;
   char* out = static_cast<char*>(buffer);
+  int interrupted = 0;
   while (*got < size) {
     ssize_t n = read(file, out + *got, size - *got);
     if (n < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR && ++interrupted < kInterruptedTries) continue;
       return DosErrorFromErrno(errno, DosOperation::kRead, paths_[file]);
     }
     if (n == 0) break;
@@ -141,10 +252,11 @@ int PosixFileSystem::Read(FileHandle file, void* buffer, size_t size, size_t* go
 int PosixFileSystem::Write(FileHandle file, const void* data, size_t size) {
   const char* in = static_cast<const char*>(data);
   size_t done = 0;
+  int interrupted = 0;
   while (done < size) {
     ssize_t n = write(file, in + done, size - done);
     if (n < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR && ++interrupted < kInterruptedTries) continue;
       return DosErrorFromErrno(errno, DosOperation::kWrite, paths_[file]);
     }
     if (n == 0) return kDosWriteFault;
@@ -201,6 +313,7 @@ int PosixFileSystem::SetTime(FileHandle file, FileTime time) {
 
 int PosixFileSystem::Erase(const std::string& name) {
   std::string host = HostPath(name);
+  if (host.empty()) return kDosInvalidDrive;
   struct stat st;
   if (lstat(host.c_str(), &st) != 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
   if (S_ISDIR(st.st_mode)) return kDosAccessDenied;
@@ -213,12 +326,17 @@ int PosixFileSystem::Erase(const std::string& name) {
 int PosixFileSystem::CreateTemp(const std::string& name, FileHandle* file) {
   *file = kNoFile;
   std::string dest = ReplacedFile(PathForCreate(name));
+  if (dest.empty()) return kDosInvalidDrive;
   if (int err = CheckWritable(dest)) return err;
-  std::string pattern = ParentOf(dest) + "/.dorvex-XXXXXX";
+  std::string pattern = ParentOf(dest) + "/" + kTempPrefix + std::string(kTempRandom, 'X') + kTempSuffix;
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
-  int fd = mkostemp(buffer.data(), O_CLOEXEC);
+  int fd = mkostemps(buffer.data(), static_cast<int>(sizeof kTempSuffix - 1), O_CLOEXEC);
   if (fd < 0) return DosErrorFromErrno(errno, DosOperation::kOpen, dest);
+  RegisterTemp(buffer.data());
+  // Held until the file is renamed or removed: a lock that can be had shows a file whose
+  // writer is gone (RemoveLeftoverTemps).
+  flock(fd, LOCK_EX | LOCK_NB);
   // A file that is replaced keeps its permissions and, where allowed, its owner: the board
   // software or the nightly run may be another user than the one who replaces it.
   struct stat existing;
@@ -242,13 +360,17 @@ int PosixFileSystem::CommitTemp(FileHandle file, const std::string& name) {
   paths_.erase(file);
   int err = kDosOk;
   if (fsync(file) != 0 && errno != EINVAL && errno != EROFS) err = DosErrorFromErrno(errno, DosOperation::kWrite, temp);
-  if (close(file) != 0 && errno != EINTR && err == kDosOk) err = DosErrorFromErrno(errno, DosOperation::kWrite, temp);
   std::string dest = ReplacedFile(PathForCreate(name));
+  if (err == kDosOk && dest.empty()) err = kDosInvalidDrive;
   if (err == kDosOk) err = CheckWritable(dest);
+  // Renamed while still open and locked, so that no clean-up of leftovers takes it for one.
   if (err == kDosOk && rename(temp.c_str(), dest.c_str()) != 0) {
     err = DosErrorFromErrno(errno, DosOperation::kOpen, dest);
   }
-  if (err != kDosOk) unlink(temp.c_str());
+  // A temporary file that cannot be removed now is tried again on the way out of the run.
+  if (err == kDosOk || unlink(temp.c_str()) == 0) ForgetTemp(temp);
+  // The data reached the disk before the rename; a failing close cannot take it back.
+  close(file);
   return err;
 }
 
@@ -256,8 +378,30 @@ void PosixFileSystem::DiscardTemp(FileHandle file) {
   std::string temp = temps_[file];
   temps_.erase(file);
   paths_.erase(file);
+  if (!temp.empty() && unlink(temp.c_str()) == 0) ForgetTemp(temp);
   close(file);
-  if (!temp.empty()) unlink(temp.c_str());
 }
+
+int PosixFileSystem::RemoveLeftoverTemps(const std::string& dir) {
+  std::string host = dir.empty() ? "." : HostPath(dir);
+  int removed = 0;
+  if (host.empty()) return removed;
+  for (const std::string& entry : ListDirectory(host)) {
+    if (!IsTempName(entry)) continue;
+    std::string path = host + "/" + entry;
+    int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st;
+    // Only a regular file that nobody holds: a live writer keeps its lock.
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        unlink(path.c_str()) == 0) {
+      ++removed;
+    }
+    close(fd);
+  }
+  return removed;
+}
+
+void RemoveTempFilesAfterSignal() { RemoveOpenTemps(); }
 
 }  // namespace dorvex

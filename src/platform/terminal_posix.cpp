@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/ansi_screen.h"
+#include "platform/file_system_posix.h"
 #include "platform/keyboard_posix.h"
 
 namespace dorvex {
@@ -25,6 +26,7 @@ void OnTerminatingSignal(int sig) {
     (void)ignored;
   }
   RestoreKeyboardModeAfterSignal();
+  RemoveTempFilesAfterSignal();
   std::signal(sig, SIG_DFL);
   std::raise(sig);
 }

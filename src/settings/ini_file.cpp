@@ -1,5 +1,6 @@
 #include "settings/ini_file.h"
 
+#include "platform/dos_error.h"
 #include "platform/halt.h"
 #include "support/file_exists.h"
 #include "support/program_identity.h"
@@ -48,7 +49,11 @@ INIStuff LoadINIData(FileSystem& files) {
   INIImage image{};
   CheckIo(files.Open(INIFileName, OpenMode::kReadWrite, &file), kWhere);
   size_t got = 0;
-  files.Read(file, image.data(), image.size(), &got);  // a short or failed read keeps what came
+  // A short file gives what it holds; a read that fails is a read fault, before anything changed.
+  if (files.Read(file, image.data(), image.size(), &got) != 0) {
+    files.Close(file);
+    FatalIoError(kDosReadFault, kWhere);
+  }
   CheckIo(files.Close(file), kWhere);
   return DecodeINI(image);
 }

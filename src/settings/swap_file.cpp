@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/dos_error.h"
 #include "platform/halt.h"
 #include "support/file_exists.h"
 
@@ -39,7 +40,11 @@ void LoadSwapData(FileSystem& files, SwapStuff& data) {
   FileHandle file;
   CheckIo(files.Open(SwapFileName, OpenMode::kReadWrite, &file), kWhere);
   size_t got = 0;
-  files.Read(file, image->data(), image->size(), &got);  // a short or failed read keeps what came
+  // A short file gives what it holds; a read that fails is a read fault, before anything changed.
+  if (files.Read(file, image->data(), image->size(), &got) != 0) {
+    files.Close(file);
+    FatalIoError(kDosReadFault, kWhere);
+  }
   CheckIo(files.Close(file), kWhere);
   data = DecodeSwap(*image);
 }

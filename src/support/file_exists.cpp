@@ -6,7 +6,7 @@ namespace dorvex {
 
 bool FileExists(FileSystem& files, const std::string& name) {
   int err = files.GetAttributes(name);
-  return err != kDosFileNotFound && err != kDosPathNotFound;
+  return err != kDosFileNotFound && err != kDosPathNotFound && err != kDosInvalidDrive;
 }
 
 }  // namespace dorvex

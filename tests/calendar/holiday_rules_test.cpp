@@ -89,9 +89,21 @@ TEST(HolidayRules, MonthOutsideTheYearNeverFallsOnADay) {
 }
 
 TEST(HolidayRules, DefaultAndUnknownKinds) {
-  for (uint8_t kind : {0, 4, 200, 255}) {
+  for (uint8_t kind : {0, 6, 200, 255}) {
     EXPECT_EQ(One(Holiday("X", "DV3074", kind, 12, 25), 1995), (Resolved{0, 0})) << int{kind};
   }
+}
+
+TEST(HolidayRules, RangeAndWeeklyKeepTheirRuleDataAndLeaveTheInternalCursor) {
+  std::vector<HolidayStuff> table = {Holiday("Winter", "WINTER", kHolidayRange, 11, 15, 2, 1),
+                                     Holiday("Fridays", "FRI", kHolidayWeekly, 0, 5, 77, -3),
+                                     Holiday("Bad range", "DV3074", kHolidayRange, 13, 1, 2, -1),
+                                     Holiday("Internal one", "INT1", kHolidayInternal)};
+  std::vector<HolidayStuff> resolved = table;
+  ComputeHolidayDates(resolved, 1996);
+  for (size_t r = 0; r < 3; ++r) EXPECT_EQ(resolved[r], table[r]) << "record " << r + 1;
+  EXPECT_EQ(resolved[3].HData1, 2);  // the first Internal date of 1996, 02/20
+  EXPECT_EQ(resolved[3].HData2, 20);
 }
 
 // The stored dates of 1993..2000, transcribed row by row.

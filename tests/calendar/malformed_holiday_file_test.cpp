@@ -5,6 +5,7 @@
 
 #include "calendar/holiday_rules.h"
 #include "calendar/holiday_table.h"
+#include "calendar/recurring_holidays.h"
 #include "calendar/todays_holidays.h"
 
 namespace dorvex {
@@ -17,7 +18,7 @@ std::vector<uint8_t> Garbage(std::mt19937& random, size_t length) {
   for (uint8_t& b : bytes) b = static_cast<uint8_t>(random());
   for (size_t record = 0; record + 64 <= length; record += 64) {
     uint8_t* r = &bytes[record];
-    if (random() % 3 != 0) r[46] = static_cast<uint8_t>(random() % 4);  // HolidayType
+    if (random() % 3 != 0) r[46] = static_cast<uint8_t>(random() % 6);  // HolidayType
     switch (random() % 5) {
       case 0: std::copy_n("\x06" "dv3074", 7, r + 31); break;
       case 1: std::copy_n("\x08" "DV3225ZZ", 9, r + 31); break;
@@ -41,7 +42,11 @@ TEST(MalformedHolidayFile, NoByteSequenceLeadsOutsideATable) {
       std::vector<HolidayStuff> table = DecodeHolidayFile(bytes);
       ASSERT_EQ(table.size(), std::min<size_t>(length / 64, 700));
       ComputeHolidayDates(table, year);
-      for (const HolidayStuff& h : table) ASSERT_LE(h.HData1, 12) << "seed " << seed << " year " << year;
+      // Seasons and weekly records keep their rule data; every other record holds a month.
+      for (const HolidayStuff& h : table) {
+        if (IsRecurringKind(h.HolidayType)) continue;
+        ASSERT_LE(h.HData1, 12) << "seed " << seed << " year " << year;
+      }
       for (TodayDate today : days) {
         today.DYear = year;
         TodaysList todays;

@@ -76,12 +76,14 @@ std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
   return all;
 }
 
-TEST_F(ExampleBoard, OnChristmasTheFirstHolidayTargetShowsItAndTheOthersMoveOn) {
+// Christmas lies in the Winter season, which comes first in the file: the first holiday
+// target gets Christmas, the second Winter, and the target without holidays moves on.
+TEST_F(ExampleBoard, OnChristmasTheFirstHolidayTargetShowsItTheSecondWinter) {
   std::vector<uint8_t> bulletin = ReadBytes(dir / "BOARD/BULLETIN.SCR");
   testing::RunResult r = Night("2026-12-25");
   int unzip_lines = 0;
   EXPECT_EQ(OwnLines(r.out, &unzip_lines),
-            Join({TargetLines("WELCOME", "XMAS"), TargetLines("NEWS", "NEWS1"), TargetLines("GOODBYE", "BYE1")}));
+            Join({TargetLines("WELCOME", "XMAS"), TargetLines("NEWS", "NEWS1"), TargetLines("GOODBYE", "WINTER")}));
   EXPECT_EQ(unzip_lines, 18) << "each of the 9 extractions names its archive and its member";
   EXPECT_EQ(r.err, "");
 
@@ -91,12 +93,12 @@ TEST_F(ExampleBoard, OnChristmasTheFirstHolidayTargetShowsItAndTheOthersMoveOn) 
   EXPECT_EQ(ReadText(dir / "BOARD/WELCOME.SCR").substr(0, 21), "@CLS@\x1b[0;1m\x1b[1;33m===");
   EXPECT_EQ(ReadText(dir / "BOARD/WELCOME.RIP").substr(0, 19), "!|*|W0000|c0F|@0101") << "not finished";
   EXPECT_EQ(Title("NEWS"), "  System news, page 1\r");
-  EXPECT_EQ(Title("GOODBYE"), "  Thanks for calling (1)\r");
+  EXPECT_EQ(Title("GOODBYE"), "  Happy Winter!\r");
   EXPECT_EQ(ReadBytes(dir / "BOARD/BULLETIN.SCR"), bulletin) << "a switched-off target is not touched";
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "SCREENS"), {}), 1) << "only the archive stays";
   EXPECT_EQ(LastDone(1), 0) << "a holiday leaves the rotation where it was";
   EXPECT_EQ(LastDone(2), 1);
-  EXPECT_EQ(LastDone(3), 1);
+  EXPECT_EQ(LastDone(3), 0);
 }
 
 TEST_F(ExampleBoard, EveryHolidayOfTheFileReachesTheWelcomeScreen) {
@@ -106,21 +108,23 @@ TEST_F(ExampleBoard, EveryHolidayOfTheFileReachesTheWelcomeScreen) {
   const std::vector<Case> cases = {
       {"2027-01-01", "Happy New Year's Day!"},  {"2026-07-04", "Happy Independence Day!"},
       {"2026-10-31", "Happy Halloween!"},       {"2026-11-26", "Happy Thanksgiving!"},
-      {"2026-03-13", "Happy Friday the 13th!"},
+      {"2026-03-13", "Happy Friday the 13th!"}, {"2026-12-24", "Happy Winter!"},
+      {"2026-03-15", "Happy Sunday!"},
   };
   for (const Case& c : cases) {
     Night(c.date);
     EXPECT_EQ(Title("WELCOME"), "  " + c.title + "\r") << c.date;
   }
-  EXPECT_EQ(Title("NEWS"), "  System news, page 2\r") << "five nights: 1, 2, 3, 1, 2";
+  EXPECT_EQ(Title("NEWS"), "  System news, page 1\r") << "seven nights: 1, 2, 3, 1, 2, 3, 1";
 }
 
 TEST_F(ExampleBoard, OrdinaryNightsRotateAndRandomNeverRepeatsAcrossAHoliday) {
-  Night("2026-12-24");
+  // Friday, Independence Day, and the Monday after (the Sunday between has its own screen).
+  Night("2026-07-03");
   std::string first = Title("WELCOME");
   EXPECT_TRUE(first.find("Welcome to the Example Board") != std::string::npos) << first;
-  Night("2026-12-25");
-  Night("2026-12-26");
+  Night("2026-07-04");
+  Night("2026-07-06");
   EXPECT_NE(Title("WELCOME"), first) << "random mode never shows the last rotation's screen again";
   EXPECT_EQ(Title("NEWS"), "  System news, page 3\r");
   EXPECT_EQ(Title("GOODBYE"), "  Thanks for calling (1)\r") << "sequential: 1, 2, back to 1";
@@ -164,7 +168,7 @@ TEST_F(ExampleBoard, WithoutTheUnzipProgramEachKindSaysSoAndTheRunGoesOn) {
   setenv("PATH", old_path.c_str(), 1);
   const std::string unable = "Unable run unzip, error #2 (not found)";
   std::vector<std::string> expected;
-  for (auto [target, screen] : {std::pair{"WELCOME", "XMAS"}, {"NEWS", "NEWS1"}, {"GOODBYE", "BYE1"}}) {
+  for (auto [target, screen] : {std::pair{"WELCOME", "XMAS"}, {"NEWS", "NEWS1"}, {"GOODBYE", "WINTER"}}) {
     expected.push_back(std::string("!") + target + "!");
     for (const char* ext : {".SCR", ".BBS", ".RIP"}) {
       expected.push_back(std::string("Processing ") + screen + ext);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -105,6 +106,54 @@ TEST_F(PosixFileSystemTest, TemporaryFilesReplaceOnlyWhenCommitted) {
   int entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
   EXPECT_EQ(entries, 1);
+}
+
+TEST_F(PosixFileSystemTest, ReadingOnlyRegularFilesNeverFollowsALinkOrWaitsAtAFifo) {
+  testing::WriteText(dir / "PLAIN.SCR", "plain");
+  testing::MakeDirs(dir / "DIR.SCR");
+  ASSERT_EQ(symlink("PLAIN.SCR", (dir / "LINK.SCR").c_str()), 0);
+  ASSERT_EQ(mkfifo((dir / "FIFO.SCR").c_str(), 0644), 0);
+  FileHandle f = kNoFile;
+  ASSERT_EQ(files.Open("plain.scr", OpenMode::kReadRegular, &f), kDosOk);
+  char byte = 0;
+  size_t got = 0;
+  EXPECT_EQ(files.Read(f, &byte, 1, &got), kDosOk);
+  EXPECT_EQ(byte, 'p');
+  files.Close(f);
+  for (const char* name : {"LINK.SCR", "FIFO.SCR", "DIR.SCR"}) {
+    EXPECT_EQ(files.Open(name, OpenMode::kReadRegular, &f), kDosAccessDenied) << name;
+    EXPECT_EQ(f, kNoFile);
+  }
+  EXPECT_EQ(files.Open("LINK.SCR", OpenMode::kRead, &f), kDosOk) << "plain reading follows links";
+  files.Close(f);
+
+  bool regular = true;
+  EXPECT_EQ(files.GetLinkAttributes("LINK.SCR", &regular), kDosOk);
+  EXPECT_FALSE(regular);
+  EXPECT_EQ(files.GetLinkAttributes("Plain.Scr", &regular), kDosOk);
+  EXPECT_TRUE(regular);
+  ASSERT_EQ(symlink("NOWHERE", (dir / "DANGLING.SCR").c_str()), 0);
+  EXPECT_EQ(files.GetLinkAttributes("DANGLING.SCR", &regular), kDosOk) << "a dangling link is there to be erased";
+  EXPECT_EQ(files.GetLinkAttributes("NONE.SCR", &regular), kDosFileNotFound);
+}
+
+// Temporary files have names no one else makes, and only those nobody is writing any more
+// count as left over.
+TEST_F(PosixFileSystemTest, LeftoverTemporaryFilesAreThoseNoLiveWriterHolds) {
+  FileHandle live = kNoFile;
+  ASSERT_EQ(files.CreateTemp("SCREEN.SCR", &live), kDosOk);
+  std::string name;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) name = e.path().filename();
+  EXPECT_EQ(name.size(), 18u) << name;
+  EXPECT_EQ(name.rfind(".dorvex-", 0), 0u) << name;
+  EXPECT_EQ(name.substr(14), ".tmp");
+  testing::WriteText(dir / ".dorvex-Q1w2E3.tmp", "left by a killed run");
+  EXPECT_EQ(files.RemoveLeftoverTemps(""), 1);
+  EXPECT_TRUE(testing::Exists(dir / name)) << "still being written";
+  EXPECT_FALSE(testing::Exists(dir / ".dorvex-Q1w2E3.tmp"));
+  ASSERT_EQ(files.CommitTemp(live, "SCREEN.SCR"), kDosOk);
+  EXPECT_EQ(files.RemoveLeftoverTemps(""), 0);
+  EXPECT_TRUE(testing::Exists(dir / "SCREEN.SCR"));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "rotation/copy_screens.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -61,7 +65,7 @@ class CopyScreensTest : public ::testing::Test {
   TypeOfDayList type_of_day{};
 };
 
-TEST_F(CopyScreensTest, ErasesThenInstallsEachActiveTargetInOrder) {
+TEST_F(CopyScreensTest, InstallsEachActiveTargetInOrderAndErasesOnlyKindsWithoutANewScreen) {
   Target(1, "WELCOME", "XMAS");
   Target(2, "IDLE", "XMAS", 2);      // not exactly 1: not touched
   Target(3, "", "XMAS");             // no target name: skipped
@@ -83,8 +87,9 @@ TEST_F(CopyScreensTest, ErasesThenInstallsEachActiveTargetInOrder) {
                                     "Processing XMAS.RIP",
                                     "!LOGOFF!",
                                 }));
-  EXPECT_EQ(Calls("Erase"), (std::vector<std::string>{"BOARD\\WELCOME.BBS", "BOARD\\WELCOME.SCR", "BOARD\\WELCOME.RIP",
-                                                      "BOARD\\LOGOFF.BBS", "BOARD\\LOGOFF.RIP"}));
+  // The new screens take the old ones' place; only the kinds without a new one are erased.
+  EXPECT_EQ(Calls("Erase"),
+            (std::vector<std::string>{"BOARD\\WELCOME.BBS", "BOARD\\LOGOFF.BBS", "BOARD\\LOGOFF.RIP"}));
   EXPECT_EQ(Listing(dir / "BOARD"), (std::vector<std::string>{"IDLE.SCR", "WELCOME.RIP", "WELCOME.SCR"}));
   EXPECT_EQ(testing::ReadText(dir / "BOARD/WELCOME.SCR"), "@CLS@\x1b[0;1mXMAS.SCR\r\n");
   EXPECT_EQ(testing::ReadText(dir / "BOARD/WELCOME.RIP"), "XMAS.RIP\r\n") << "graphic screens are not finished";
@@ -169,6 +174,7 @@ TEST_F(CopyScreensTest, AFailedEraseEndsTheRun) {
   Source("XMAS.SCR");
   // The old screen, and the used source screen.
   for (const char* name : {"WELCOME.BBS", "XMAS.SCR"}) {
+    Source("XMAS.SCR");  // the run before may have used it up
     EXPECT_EXIT(
         {
           fake.files.FailNext(Op::kErase, name, 5);
@@ -235,6 +241,96 @@ TEST(IsPlainScreenName, RefusesPathsOptionsWildcardsAndControlCharacters) {
   for (const char* name : {"", ".", "..", "..\\..\\x", "a/b", "C:X", "-rf", "*", "x?", "[ab]", "tab\there", "del\x7f"}) {
     EXPECT_FALSE(IsPlainScreenName(name)) << name;
   }
+}
+
+// Whatever fails on the way to a new screen, the target keeps its old one, whole, and no
+// temporary file stays beside it.
+TEST_F(CopyScreensTest, AFailedCopyOrFinishingKeepsTheOldScreen) {
+  struct Case {
+    Op op;
+    std::string name;
+    int error;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {Op::kCreateTemp, "WELCOME.SCR", 5, "Error #5 while creating BOARD\\WELCOME.SCR"},
+      {Op::kRead, "XMAS.SCR", 100, "Problem reading from SCREENS\\XMAS.SCR"},
+      {Op::kWrite, "WELCOME.SCR", 101, "Problem writing to BOARD\\WELCOME.SCR"},
+      {Op::kCommitTemp, "WELCOME.SCR", 101, "Problem writing to BOARD\\WELCOME.SCR"},
+  };
+  ini.ClrScrType = 0;
+  ini.ASCIIScreen.Assign("");
+  ini.GraphicScreen.Assign("");
+  Target(1, "WELCOME", "XMAS");
+  Source("XMAS.SCR");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Board("WELCOME.SCR");
+    testing::FakeDos local;
+    local.files.FailNext(c.op, c.name, c.error);
+    CopyScreens(local.dos, ini, swap, type_of_day);
+    EXPECT_EQ(testing::ReadText(dir / "BOARD/WELCOME.SCR"), "old WELCOME.SCR");
+    EXPECT_EQ(Listing(dir / "BOARD"), std::vector<std::string>{"WELCOME.SCR"});
+    EXPECT_EQ(local.console.lines,
+              (std::vector<std::string>{"!WELCOME!", "Processing XMAS.SCR", c.line,
+                                        "Unable copy SCREENS\\XMAS.SCR to BOARD\\WELCOME.SCR", "One moment please...",
+                                        "Adding Additional Info to XMAS.SCR", "You are missing your screen from",
+                                        "HOLISCRN.ZIP or your screens subdirectory!"}));
+  }
+}
+
+TEST_F(CopyScreensTest, AReadOnlyOldScreenStopsTheRunBeforeTheTargetChanges) {
+  Target(1, "WELCOME", "XMAS");
+  Board("WELCOME.SCR");
+  Board("WELCOME.RIP");
+  chmod((dir / "BOARD/WELCOME.RIP").c_str(), 0444);
+  Source("XMAS.SCR");
+  EXPECT_EXIT(Run(), ::testing::ExitedWithCode(5), "");
+  EXPECT_EQ(testing::ReadText(dir / "BOARD/WELCOME.SCR"), "old WELCOME.SCR");
+  EXPECT_EQ(Listing(dir / "BOARD"), (std::vector<std::string>{"WELCOME.RIP", "WELCOME.SCR"}));
+}
+
+TEST_F(CopyScreensTest, TemporaryFilesOfAKilledRunAreRemovedThoseInUseAndOthersStay) {
+  Target(1, "WELCOME", "XMAS");
+  Source("XMAS.SCR");
+  testing::WriteText(dir / "BOARD/.dorvex-a1B2c3.tmp", "left by a killed run");
+  testing::WriteText(dir / "BOARD/.dorvex-Zz9Zz9.tmp", "being written");
+  testing::WriteText(dir / "BOARD/.dorvex-notes.txt", "the sysop's");
+  testing::WriteText(dir / "BOARD/dorvex-a1B2c3.tmp", "the sysop's");
+  int live = open((dir / "BOARD/.dorvex-Zz9Zz9.tmp").c_str(), O_RDONLY);
+  ASSERT_EQ(flock(live, LOCK_EX), 0);
+  Run();
+  close(live);
+  EXPECT_EQ(Listing(dir / "BOARD"), (std::vector<std::string>{".dorvex-Zz9Zz9.tmp", ".dorvex-notes.txt",
+                                                              "WELCOME.SCR", "dorvex-a1B2c3.tmp"}));
+}
+
+// With an archive, what lies in the screens folder came out of it: a stored link (or a FIFO)
+// is never read or followed, only erased, and the kind gets no screen.
+TEST_F(CopyScreensTest, WithAnArchiveASourceThatIsNotARegularFileIsNeverRead) {
+  ini.ArchiveFile.Assign("HOLISCRN.ZIP");
+  ini.ClrScrType = 0;
+  Target(1, "WELCOME", "XMAS");
+  for (const char* name : {"WELCOME.SCR", "WELCOME.BBS", "WELCOME.RIP"}) Board(name);
+  testing::WriteText(dir / "secret", "root:$6$hash");
+  ASSERT_EQ(symlink("../secret", (dir / "SCREENS/XMAS.SCR").c_str()), 0);
+  ASSERT_EQ(mkfifo((dir / "SCREENS/XMAS.BBS").c_str(), 0644), 0);
+  ASSERT_EQ(symlink("nowhere", (dir / "SCREENS/XMAS.RIP").c_str()), 0);
+  Run();
+  const std::string missing = "You are missing HOLISCRN.ZIP from the DORVEX screens directory.    Error!";
+  EXPECT_EQ(fake.console.lines,
+            (std::vector<std::string>{"!WELCOME!", "Processing XMAS.SCR", missing, "Skipping XMAS.SCR: not a regular file",
+                                      "Processing XMAS.BBS", missing, "Skipping XMAS.BBS: not a regular file",
+                                      "Processing XMAS.RIP", missing, "Skipping XMAS.RIP: not a regular file"}));
+  EXPECT_TRUE(Listing(dir / "SCREENS").empty());
+  EXPECT_TRUE(Listing(dir / "BOARD").empty());
+  EXPECT_EQ(testing::ReadText(dir / "secret"), "root:$6$hash");
+
+  // Without an archive the sysop's own screens folder may link to screens kept elsewhere.
+  ini.ArchiveFile.Assign("");
+  ASSERT_EQ(symlink("../secret", (dir / "SCREENS/XMAS.SCR").c_str()), 0);
+  Run();
+  EXPECT_EQ(testing::ReadText(dir / "BOARD/WELCOME.SCR"), "@CLS@\x1b[0;1mroot:$6$hash\r\n");
 }
 
 }  // namespace

@@ -126,12 +126,29 @@ TEST_F(DataFilesTest, ANewSettingsFileThatCannotBeWrittenWholeIsNotLeftBehind) {
   EXPECT_EQ(LoadINIData(files), DefaultINIData()) << "the next run writes the defaults";
 }
 
-TEST_F(DataFilesTest, AFailedReadIsIgnored) {
-  std::vector<uint8_t> bytes(300, 9);
-  testing::WriteBytes(dir / "DORVEX.INI", bytes);
-  files.FailNext(Op::kRead, "DORVEX.INI", 100);
-  INIStuff ini = LoadINIData(files);
-  EXPECT_EQ(ini, INIStuff{});
+// A read that fails (a bad disk, not a short file) ends the run before any file changes,
+// whatever error the disk gave.
+TEST_F(DataFilesTest, AFailedReadEndsTheRunWithAReadFault) {
+  testing::WriteBytes(dir / "DORVEX.INI", std::vector<uint8_t>(300, 9));
+  testing::WriteBytes(dir / "DORVEX.SWP", std::vector<uint8_t>(20280, 7));
+  for (int error : {100, 5, 6}) {
+    EXPECT_EXIT(
+        {
+          files.FailNext(Op::kRead, "DORVEX.INI", error);
+          LoadINIData(files);
+        },
+        ::testing::ExitedWithCode(100), "")
+        << error;
+    EXPECT_EXIT(
+        {
+          files.FailNext(Op::kRead, "DORVEX.SWP", error);
+          SwapStuff swap;
+          LoadSwapData(files, swap);
+        },
+        ::testing::ExitedWithCode(100), "");
+  }
+  EXPECT_EQ(testing::ReadBytes(dir / "DORVEX.INI"), std::vector<uint8_t>(300, 9));
+  EXPECT_EQ(testing::ReadBytes(dir / "DORVEX.SWP"), std::vector<uint8_t>(20280, 7));
 }
 
 }  // namespace

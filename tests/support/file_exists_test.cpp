@@ -9,7 +9,7 @@
 namespace dorvex {
 namespace {
 
-TEST(FileExists, FalseOnlyForMissingFilesAndPaths) {
+TEST(FileExists, FalseOnlyForMissingFilesPathsAndDrives) {
   testing::ScratchDir dir;
   testing::ChangeDir cd(dir.path());
   testing::MakeDirs(dir / "SUB");
@@ -22,6 +22,8 @@ TEST(FileExists, FalseOnlyForMissingFilesAndPaths) {
   EXPECT_FALSE(FileExists(files, "NONE\\NONE.TXT"));
   files.FailNext(testing::FaultyFileSystem::Op::kGetAttributes, "LOCKED", 5);
   EXPECT_TRUE(FileExists(files, "LOCKED.TXT")) << "any other error counts as present";
+  files.FailNext(testing::FaultyFileSystem::Op::kGetAttributes, "E:", 15);
+  EXPECT_FALSE(FileExists(files, "E:\\SUB")) << "a drive that is not mapped holds no file";
 }
 
 }  // namespace

@@ -104,6 +104,31 @@ TEST(Check, FindsEachProblemWithItsPlace) {
          }
        },
        {"DORVEX.DAT record 12 (Eleventh): is the 11th switched-on holiday on December 25, 1995"}},
+      {"impossible season and weekly data",
+       [](BoardFixture& b) {
+         b.holidays.push_back(BoardFixture::Holiday("Bad season", "XMAS", kHolidayRange, 0, 32, 13, -1));
+         b.holidays.push_back(BoardFixture::Holiday("Bad weekly", "XMAS", kHolidayWeekly, 13, 7, 0, 0));
+       },
+       {"DORVEX.DAT record 3 (Bad season) HData1: first month 0 is impossible; the season never falls",
+        "DORVEX.DAT record 3 (Bad season) HData2: first day 32 is impossible",
+        "DORVEX.DAT record 3 (Bad season) HData3: last month 13 is impossible",
+        "DORVEX.DAT record 3 (Bad season) HData4: last day -1 is impossible",
+        "DORVEX.DAT record 4 (Bad weekly) HData1: month 13 is impossible; the weekly holiday never falls",
+        "DORVEX.DAT record 4 (Bad weekly) HData2: weekday 7 is impossible"}},
+      {"a season and a weekly holiday on a day that holds ten",
+       [](BoardFixture& b) {
+         for (int i = 0; i < 9; ++i) b.holidays.push_back(BoardFixture::Holiday("Same day", "XMAS", kHolidayConstant, 12, 25, 0, 0));
+         b.holidays.push_back(BoardFixture::Holiday("Late December", "XMAS", kHolidayRange, 12, 20, 12, 31));
+         b.holidays.push_back(BoardFixture::Holiday("Mondays", "XMAS", kHolidayWeekly, 0, 1, 0, 0));
+       },
+       {"DORVEX.DAT record 12 (Late December): covers 1 day of 1995 that already holds 10 holidays (December 25, 1995)",
+        "DORVEX.DAT record 13 (Mondays): falls on 1 day of 1995 that already holds 10 holidays (December 25, 1995)"}},
+      {"a season before the holidays of a day pushes the last of them out",
+       [](BoardFixture& b) {
+         b.holidays.insert(b.holidays.begin(), BoardFixture::Holiday("December", "XMAS", kHolidayRange, 12, 1, 12, 31));
+         for (int i = 0; i < 9; ++i) b.holidays.push_back(BoardFixture::Holiday(i == 8 ? "Eleventh" : "Same day", "XMAS", kHolidayConstant, 12, 25, 0, 0));
+       },
+       {"DORVEX.DAT record 12 (Eleventh): is the 11th switched-on holiday on December 25, 1995"}},
       {"names that are not plain file names",
        [](BoardFixture& b) {
          b.ini.GraphicScreen.Assign("R/P");

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <random>
+#include <sstream>
 
 #include "ctl_test_support.h"
 #include "fakes/scratch_dir.h"
@@ -89,7 +90,7 @@ TEST_F(EditInTmux, AConstantHolidayAppendedInTheEditorIsTheOneTheDocumentGivesAn
   pane_->Keys({"Down", "Down", "Enter"});
   ASSERT_TRUE(pane_->WaitFor("Holidays (DORVEX.DAT)")) << pane_->Capture();
   pane_->Keys({"End", "Enter"});
-  ASSERT_TRUE(pane_->WaitFor("Holiday record 7")) << pane_->Capture();
+  ASSERT_TRUE(pane_->WaitFor("Offset (days)")) << pane_->Capture();  // the new record's form
   pane_->Text("Bastille Day");
   pane_->Keys({"Tab"});
   pane_->Text("BASTILLE");
@@ -104,7 +105,13 @@ TEST_F(EditInTmux, AConstantHolidayAppendedInTheEditorIsTheOneTheDocumentGivesAn
                      "HolidayType = 1\nHData1 = 7\nHData2 = 14\n");
   ExpectFilesAsExpected();
   testing::RunResult calendar = RunCtl({"calendar", "2026"}, edited_.path());
-  EXPECT_NE(calendar.out.find("07/14 Tue  BASTILLE  Bastille Day"), std::string::npos) << calendar.out;
+  bool listed = false;
+  std::istringstream lines(calendar.out);
+  for (std::string line; std::getline(lines, line);) {
+    listed = listed || (line.find("07/14") != std::string::npos && line.find("BASTILLE") != std::string::npos &&
+                        line.find("Bastille Day") != std::string::npos);
+  }
+  EXPECT_TRUE(listed) << calendar.out;
 }
 
 TEST_F(EditInTmux, RandomKeysThenQuitWithoutSavingLeaveEveryFileAsItWas) {

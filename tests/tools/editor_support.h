@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,7 @@ class EditorTest : public ::testing::Test {
     BoardFiles files;
     std::string failed;
     ASSERT_EQ(ReadBoardFiles(files_, files, failed), 0);
-    EditorHost host{files_, [](const std::string&) { return std::optional<std::vector<std::string>>(); },
-                    ClockReading{2026, 7, 1, 3}, [this] { ++beeps_; }};
+    EditorHost host{context_, [this] { ++beeps_; }};
     editor_ = std::make_unique<Editor>(host, files);
     editor_->Draw();
   }
@@ -81,6 +81,9 @@ class EditorTest : public ::testing::Test {
   testing::ScratchDir dir_;
   testing::ChangeDir cd_;
   testing::FaultyFileSystem files_;
+  std::ostringstream out_, err_;
+  CtlContext context_{files_, out_, err_, ClockReading{2026, 7, 1, 3},
+                      [](const std::string&) { return std::optional<std::vector<std::string>>(); }};
   std::unique_ptr<Editor> editor_;
   int beeps_ = 0;
 };

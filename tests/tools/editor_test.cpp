@@ -44,7 +44,7 @@ TEST_F(EditorScreens, EveryMenuItemOpensItsScreenAndEscGoesBack) {
   } kCases[] = {
       {kSettings, "Settings (DORVEX.INI)", "Screens directory    SCREENS\\"},
       {kSwapList, "Swap list (DORVEX.SWP)", "  1 MAIN     BOARD\\               On     On       Sequential 0        2"},
-      {kHolidays, "Holidays (DORVEX.DAT)", "Memorial Day         last Monday of May  05/25"},
+      {kHolidays, "Holidays (DORVEX.DAT)", "Memorial Day     last Monday of May 05/25"},
       {kCheck, "Check", "problem"},
       {kPreview, "Preview", "A run on 2026-07-01 (Wednesday):"},
   };
@@ -267,7 +267,7 @@ TEST_F(EditorScreens, AHolidaysFieldsFollowItsKind) {
   OpenMenu(kHolidays);
   Press({wEnter});  // Christmas
   EXPECT_TRUE(Shows("Day                25")) << Dump();
-  EXPECT_TRUE(Shows("Rule              December 25")) << Dump();
+  EXPECT_TRUE(Shows("Rule               December 25")) << Dump();
   for (int i = 0; i < 3; ++i) Press({wTab});
   Press({wRightKey});  // Kind: Variable
   EXPECT_TRUE(Shows("Weekday")) << Dump();
@@ -275,7 +275,13 @@ TEST_F(EditorScreens, AHolidaysFieldsFollowItsKind) {
   EXPECT_FALSE(Shows("Day  ")) << Dump();
   Press({wRightKey});  // Internal: no rule fields
   EXPECT_FALSE(Shows("Month")) << Dump();
-  EXPECT_TRUE(Shows("Rule              Internal date 1")) << Dump();
+  EXPECT_TRUE(Shows("Rule               Internal date 1")) << Dump();
+  Press({wRightKey});  // Range: a first and a last date
+  EXPECT_TRUE(Shows("First month") && Shows("December")) << Dump();
+  EXPECT_TRUE(Shows("Last day")) << Dump();
+  Press({wRightKey});  // Weekly: a month (or every month) and a weekday
+  EXPECT_TRUE(Shows("Weekday")) << Dump();
+  EXPECT_FALSE(Shows("Last day")) << Dump();
   EXPECT_EQ(editor_->board().holidays[0].HData2, 25) << "the rule data stay until a field changes them";
 }
 
@@ -292,7 +298,7 @@ TEST_F(EditorScreens, ANewConstantHolidayIsAppendedWithItsDate) {
   Press({wTab, wBackSpace});
   Type("14");
   Press({wTab});
-  EXPECT_TRUE(Shows("In 2026           07/14")) << Dump();
+  EXPECT_TRUE(Shows("In 2026            07/14")) << Dump();
   Press({wF2});
   std::vector<uint8_t> expected = dat;
   HolidayImage added = EncodeHoliday(testing::Holiday("Bastille Day", "BASTILLE", kHolidayConstant, 7, 14));

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "ctl_test_support.h"
+#include "fakes/lock_holder.h"
 #include "board/data_files.h"
 #include "fakes/scratch_dir.h"
 #include "document/toml_export.h"
@@ -328,6 +329,31 @@ TEST_F(ImportCommand, ChangedFilesAreReplacedAndOthersKept) {
   EXPECT_EQ(ReadBytes(dir_ / "DORVEX.INI"), expected);
   EXPECT_EQ(ReadBytes(dir_ / "DORVEX.SWP"), swap_);
   EXPECT_NE(imported.out.find("DORVEX.INI: replaced (300 bytes)"), std::string::npos);
+}
+
+// An import never writes while a run works in the directory: it waits for the run's lock
+// (and gives up after 30 seconds, sped up here by the fake clock); reading commands do not wait.
+TEST_F(ImportCommand, ImportWaitsForARunAndReadingCommandsDoNot) {
+  std::string document = SetKey(RunCtl({"export"}, dir_.path()).out, "ClrScrType", "5");
+  WriteText(dir_ / "edit.toml", document);
+  {
+    testing::LockHolder run(dir_.path(), 60);
+    testing::RunResult refused = RunCtl({"import", "edit.toml"}, dir_.path(), "2026-12-14 03:00:00 x200");
+    EXPECT_EQ(refused.exit_code, 2);
+    EXPECT_EQ(refused.err,
+              "dorvexctl: Another Dorvex run is working in this directory; no file was changed. Import again when it "
+              "has ended.\n");
+    ExpectFilesUnchanged();
+    EXPECT_EQ(RunCtl({"show", "settings"}, dir_.path()).exit_code, 0);
+    RunCtl({"check"}, dir_.path());
+    EXPECT_TRUE(run.Running()) << "show and check did not wait for the lock";
+  }
+  const std::string released = dir_ / "RELEASED";
+  testing::LockHolder run(dir_.path(), 2, released);
+  testing::RunResult imported = RunCtl({"import", "edit.toml"}, dir_.path());
+  EXPECT_EQ(imported.exit_code, 0) << imported.err;
+  EXPECT_TRUE(testing::Exists(released)) << "the import waited for the run to end";
+  EXPECT_EQ(ReadBytes(dir_ / "DORVEX.INI")[199], 5);
 }
 
 // The nightly run may be another user than the one who imports (often root): a replaced

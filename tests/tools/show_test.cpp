@@ -102,7 +102,12 @@ TEST(Show, SettingsNameTheBoardChoicesAndTheCodesTheRunAdds) {
             "  Filler0        0\n"
             "  ClrScrType     4 (ANSI Normal    ^[[2J); the run adds \"^[[2J\" and \"@x0F\"\n"
             "  PauseScrType   9 (no such choice: no pause code); the run adds nothing\n"
-            "  Filler         " + std::string(196, '0') + "ab\n");
+            "  Filler         " + std::string(196, '0') + "ab\n"
+            "Drives: none mapped (DORVEX_DRIVES is not set): a drive letter is dropped, so C:\\BBS\\ is /BBS/\n"
+            "The directory settings on this host\n"
+            "  SourcePath     \"SCREENS\\\" -> SCREENS/ in the board's directory\n"
+            "  TargetPath     \"\" -> the board's directory (not used by the run)\n"
+            "  TargetFilePath \"BOARD\\\" -> BOARD/ in the board's directory (entry 1)\n");
 }
 
 }  // namespace

@@ -41,10 +41,20 @@ int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryCh
   CLI::App* calendar = app.add_subcommand("calendar", "List every holiday's date in a year as a run resolves it");
   calendar->add_option("year", year, "The year; this year when not given")->check(CLI::Range(1583, 9999));
   calendar->add_flag("--json", json, "Write the list as JSON, for scripts");
+  // An empty folder name would write no page without a word.
+  auto named = [](const std::string& dir) { return dir.empty() ? std::string("the folder has no name") : std::string(); };
+  std::string calendar_html;
+  calendar->add_option("--html", calendar_html, "Also write a page with pictures of the holidays' screens: DIR/index.html")
+      ->type_name("DIR")
+      ->check(named);
 
   std::string date;
   CLI::App* preview = app.add_subcommand("preview", "Show what a run on a date would install; changes no file");
   preview->add_option("date", date, "The date, YYYY-MM-DD; today when not given")->type_name("YYYY-MM-DD");
+  std::string preview_html;
+  preview->add_option("--html", preview_html, "Also write a page with pictures of the screens: DIR/index.html")
+      ->type_name("DIR")
+      ->check(named);
 
   CLI::App* edit = app.add_subcommand("edit", "Edit the three files full-screen (a terminal of at least 80 x 25)");
 
@@ -55,6 +65,10 @@ int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryCh
     return code == 0 ? kExitFine : kExitUsage;
   }
 
+  if (!ctx.drives_problem.empty()) {
+    ctx.err << "dorvexctl: " << ctx.drives_problem << "\n";
+    return kExitUsage;
+  }
   if (!directory.empty() && !enter(directory)) {
     ctx.err << "dorvexctl: cannot enter directory " << directory << ". Check the name given with -C.\n";
     return kExitUsage;
@@ -63,8 +77,8 @@ int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryCh
   if (*exp) return CmdExport(ctx, export_path);
   if (*imp) return CmdImport(ctx, import_path);
   if (*check) return CmdCheck(ctx, check_year);
-  if (*calendar) return CmdCalendar(ctx, year, json);
-  if (*preview) return CmdPreview(ctx, date);
+  if (*calendar) return CmdCalendar(ctx, year, json, calendar_html);
+  if (*preview) return CmdPreview(ctx, date, preview_html);
   if (*edit) return CmdEdit(ctx);
   ctx.err << "dorvexctl: name a command: show, edit, export, import, check, calendar or preview (see dorvexctl --help).\n";
   return kExitUsage;

@@ -1,22 +1,40 @@
 #include "host_posix.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace dorvex::ctl {
 
-bool EnterDirectory(const std::string& dir) { return chdir(dir.c_str()) == 0; }
+namespace {
 
-std::optional<std::vector<std::string>> ListZipMembers(const std::string& host_path) {
+/// A running unzip whose standard output comes through `output`.
+struct UnzipChild {
+  pid_t pid = -1;
+  int output = -1;
+};
+
+/// Starts unzip with `args`, straight from the argument list (no shell); its errors go to
+/// /dev/null. pid -1 when it cannot be started.
+UnzipChild StartUnzip(const std::vector<std::string>& args) {
   int pipe_fds[2];
-  if (pipe(pipe_fds) != 0) return std::nullopt;
+  if (pipe(pipe_fds) != 0) return {};
+  std::vector<char*> argv;
+  static char program[] = "unzip";
+  argv.push_back(program);
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
   pid_t pid = fork();
   if (pid < 0) {
     close(pipe_fds[0]);
     close(pipe_fds[1]);
-    return std::nullopt;
+    return {};
   }
   if (pid == 0) {
     dup2(pipe_fds[1], STDOUT_FILENO);
@@ -24,21 +42,56 @@ std::optional<std::vector<std::string>> ListZipMembers(const std::string& host_p
     if (null_fd >= 0) dup2(null_fd, STDERR_FILENO);
     close(pipe_fds[0]);
     close(pipe_fds[1]);
-    execlp("unzip", "unzip", "-Z1", host_path.c_str(), static_cast<char*>(nullptr));
+    // The tool ignores SIGPIPE; the child gets it back, so that it ends when the reader stops.
+    std::signal(SIGPIPE, SIG_DFL);
+    // Without a controlling terminal, an encrypted member is skipped instead of stopping the
+    // tool at a password prompt.
+    setsid();
+    execvp(program, argv.data());
     _exit(127);
   }
   close(pipe_fds[1]);
-  std::string listing;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(pipe_fds[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
-    if (n > 0) listing.append(buffer, static_cast<size_t>(n));
+  return {pid, pipe_fds[0]};
+}
+
+/// Reads up to `limit` bytes of the child's output; `*more` when there was more.
+std::string ReadOutput(int fd, size_t limit, bool* more) {
+  std::string data;
+  char buffer[65536];
+  *more = false;
+  for (;;) {
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    size_t room = limit - data.size();
+    data.append(buffer, std::min(room, static_cast<size_t>(n)));
+    if (static_cast<size_t>(n) > room) {
+      *more = true;
+      break;
+    }
   }
-  close(pipe_fds[0]);
+  return data;
+}
+
+/// Waits for the child; true when it ended with exit code 0.
+bool EndedWell(pid_t pid) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+bool EnterDirectory(const std::string& dir) { return chdir(dir.c_str()) == 0; }
+
+std::optional<std::vector<std::string>> ListZipMembers(const std::string& host_path) {
+  UnzipChild child = StartUnzip({"-Z1", host_path});
+  if (child.pid < 0) return std::nullopt;
+  bool more = false;
+  std::string listing = ReadOutput(child.output, static_cast<size_t>(-1), &more);
+  close(child.output);
+  if (!EndedWell(child.pid)) return std::nullopt;
   std::vector<std::string> members;
   size_t start = 0;
   while (start < listing.size()) {
@@ -48,6 +101,50 @@ std::optional<std::vector<std::string>> ListZipMembers(const std::string& host_p
     start = end + 1;
   }
   return members;
+}
+
+std::optional<MemberBytes> ReadZipMember(const std::string& host_path, const std::string& member, size_t limit) {
+  UnzipChild child = StartUnzip({"-p", host_path, member});
+  if (child.pid < 0) return std::nullopt;
+  MemberBytes result;
+  result.bytes = ReadOutput(child.output, limit, &result.more);
+  // Closing early ends unzip by SIGPIPE; its status then says nothing about the bytes read.
+  close(child.output);
+  bool well = EndedWell(child.pid);
+  if (!well && !result.more) return std::nullopt;
+  return result;
+}
+
+std::string MakeDirectory(const std::string& dir) {
+  if (mkdir(dir.c_str(), 0777) == 0) return "";
+  int error = errno;
+  struct stat st {};
+  if (error == EEXIST && stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return "";
+  return std::strerror(error);
+}
+
+std::string WriteHostFile(const std::string& path, std::string_view bytes) {
+  std::string temp = path + ".tmp";
+  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return std::strerror(errno);
+  size_t done = 0;
+  int error = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : ENOSPC;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && rename(temp.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
+    unlink(temp.c_str());
+    return std::strerror(error);
+  }
+  return "";
 }
 
 }  // namespace dorvex::ctl

@@ -2,7 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "ctl_context.h"
 
 namespace dorvex::ctl {
 
@@ -12,5 +15,17 @@ bool EnterDirectory(const std::string& dir);
 /// The member names of a zip archive, from Info-ZIP's listing (unzip -Z1); empty when the
 /// archive cannot be listed.
 std::optional<std::vector<std::string>> ListZipMembers(const std::string& host_path);
+
+/// At most `limit` bytes of one member of a zip archive, piped from Info-ZIP (unzip -p) into
+/// memory; nothing is extracted to the disk. Empty when the member cannot be read whole up to
+/// the limit.
+std::optional<MemberBytes> ReadZipMember(const std::string& host_path, const std::string& member, size_t limit);
+
+/// Creates the directory `dir` unless it exists; empty, or why it cannot.
+std::string MakeDirectory(const std::string& dir);
+
+/// Writes `bytes` to the host file `path` through a temporary file beside it, so a reader
+/// never sees half a file; empty, or why it cannot.
+std::string WriteHostFile(const std::string& path, std::string_view bytes);
 
 }  // namespace dorvex::ctl

@@ -7,12 +7,25 @@
 
 #include "ctl_app.h"
 #include "host_posix.h"
+#include "platform/drives.h"
 #include "platform/file_system_posix.h"
 
 int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
-  dorvex::PosixFileSystem files;
-  dorvex::ctl::CtlContext ctx{files, std::cout, std::cerr, dorvex::ReadClock(), dorvex::ctl::ListZipMembers};
+  // A malformed DORVEX_DRIVES maps no drive here; the command stops on it before any file.
+  dorvex::DriveMapping drives;
+  std::string drives_problem;
+  dorvex::ReadDriveMapping(&drives, &drives_problem);
+  dorvex::PosixFileSystem files(drives);
+  dorvex::ctl::CtlContext ctx{files,
+                              std::cout,
+                              std::cerr,
+                              dorvex::ReadClock(),
+                              dorvex::ctl::ListZipMembers,
+                              dorvex::ctl::ReadZipMember,
+                              {dorvex::ctl::MakeDirectory, dorvex::ctl::WriteHostFile},
+                              drives,
+                              drives_problem};
   int code = dorvex::ctl::RunCtl(argc, argv, ctx, dorvex::ctl::EnterDirectory);
   std::cout.flush();
   // Output that did not arrive whole (a full disk, a closed pipe) must not pass for success.

@@ -65,6 +65,7 @@ std::string DosErrorText(int error) {
     case 4: return "too many open files";
     case 5: return "access denied: the file is read-only, a directory, or not permitted";
     case 8: return "not enough memory";
+    case 15: return "invalid drive: the drive letter is not mapped by DORVEX_DRIVES";
     case 100: return "read error";
     case 101: return "write error (is the disk full?)";
     default: return "DOS error " + std::to_string(error);

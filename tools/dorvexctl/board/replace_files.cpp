@@ -2,8 +2,25 @@
 
 namespace dorvex::ctl {
 
-int ReplaceFiles(FileSystem& files, const std::vector<NewFile>& new_files, std::string& failed, size_t& replaced) {
+namespace {
+
+/// The host directory that holds a file.
+std::string DirectoryOf(FileSystem& files, const std::string& name) {
+  std::string host = files.HostPath(name);
+  std::string::size_type slash = host.find_last_of('/');
+  if (slash == std::string::npos) return "";
+  return slash == 0 ? "/" : host.substr(0, slash);
+}
+
+}  // namespace
+
+int ReplaceFiles(FileSystem& files, const std::vector<NewFile>& new_files, std::string& failed, size_t& replaced,
+                 std::chrono::milliseconds lock_wait) {
   replaced = 0;
+  if (new_files.empty()) return 0;
+  // Never while a run works in the directory: its swap list would be overwritten half way.
+  DataDirectoryLock lock;
+  if (int err = lock.Take(DirectoryOf(files, new_files.front().name), lock_wait)) return err;
   std::vector<FileHandle> temps;
   int err = 0;
   for (const NewFile& file : new_files) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/run_lock.h"
 
 namespace dorvex::ctl {
 
@@ -18,7 +20,10 @@ struct NewFile {
 /// no file is ever half-written. All temporary files are written before the first rename,
 /// so a full disk or a read-only file stops the whole import with every file unchanged.
 /// 0, or the DOS error with `failed` naming the file; `replaced` counts the files already
-/// put in place (only a failed rename leaves it above 0).
-int ReplaceFiles(FileSystem& files, const std::vector<NewFile>& new_files, std::string& failed, size_t& replaced);
+/// put in place (only a failed rename leaves it above 0). The files are written under the
+/// lock of their directory that a run holds, waiting up to `lock_wait` for a run to end:
+/// 33 (lock violation, `failed` empty) when it does not, with no file changed.
+int ReplaceFiles(FileSystem& files, const std::vector<NewFile>& new_files, std::string& failed, size_t& replaced,
+                 std::chrono::milliseconds lock_wait = kRunLockWait);
 
 }  // namespace dorvex::ctl

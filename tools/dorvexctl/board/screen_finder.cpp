@@ -32,13 +32,17 @@ bool ScreenFinder::ArchiveUnusable() {
 }
 
 std::string ScreenFinder::Find(const std::string& name, const std::string& extension) {
-  std::string file = name + "." + extension;
-  std::string source = ini_.SourcePath.Text() + file;
+  std::string source = ini_.SourcePath.Text() + name + "." + extension;
   if (FileExists(files_, source)) return source;
-  if (!archive_name_.empty() && !ArchiveUnusable()) {
-    for (const std::string& member : *members_) {
-      if (EqualsIgnoringCase(member, file)) return "member " + member + " of " + archive_name_;
-    }
+  std::string member = Member(name, extension);
+  return member.empty() ? "" : "member " + member + " of " + archive_name_;
+}
+
+std::string ScreenFinder::Member(const std::string& name, const std::string& extension) {
+  std::string file = name + "." + extension;
+  if (archive_name_.empty() || FileExists(files_, ini_.SourcePath.Text() + file) || ArchiveUnusable()) return "";
+  for (const std::string& member : *members_) {
+    if (EqualsIgnoringCase(member, file)) return member;
   }
   return "";
 }

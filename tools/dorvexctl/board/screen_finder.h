@@ -27,6 +27,9 @@ class ScreenFinder {
   /// Where the screen `name`.`extension` would come from ("C:\SCR\MAIN.SCR", "member of
   /// C:\SCR\HOLI.ZIP"), or empty when a run would find it nowhere.
   std::string Find(const std::string& name, const std::string& extension);
+  /// The stored name of the archive member a run would take `name`.`extension` from; empty
+  /// when it would take a file of SourcePath, or find it nowhere.
+  std::string Member(const std::string& name, const std::string& extension);
 
   /// The DOS name of the archive, empty when none is configured.
   const std::string& ArchiveName() const { return archive_name_; }

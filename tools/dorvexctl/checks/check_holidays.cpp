@@ -39,9 +39,21 @@ void CheckRule(const std::string& place, const HolidayStuff& h, Problems& proble
              "write 1 to 4 for the 1st to 4th, 5 for the last; for a fixed date make it a Constant holiday");
     }
   }
-  if (h.HolidayType > kHolidayInternal) {
+  if (h.HolidayType == kHolidayRange) {
+    const char* never = " is impossible; the season never falls on a day";
+    if (h.HData1 < 1 || h.HData1 > 12) Report(problems, place, "HData1", "first month " + std::to_string(h.HData1) + never, "write the month as 1 to 12");
+    if (h.HData2 < 1 || h.HData2 > 31) Report(problems, place, "HData2", "first day " + std::to_string(h.HData2) + never, "write the day as 1 to 31");
+    if (h.HData3 < 1 || h.HData3 > 12) Report(problems, place, "HData3", "last month " + std::to_string(h.HData3) + never, "write the month as 1 to 12");
+    if (h.HData4 < 1 || h.HData4 > 31) Report(problems, place, "HData4", "last day " + std::to_string(h.HData4) + never, "write the day as 1 to 31");
+  }
+  if (h.HolidayType == kHolidayWeekly) {
+    const char* never = " is impossible; the weekly holiday never falls on a day";
+    if (h.HData1 > 12) Report(problems, place, "HData1", "month " + std::to_string(h.HData1) + never, "write 1 to 12, or 0 for every month");
+    if (h.HData2 > 6) Report(problems, place, "HData2", "weekday " + std::to_string(h.HData2) + never, "write 0 (Sunday) to 6 (Saturday)");
+  }
+  if (h.HolidayType > kHolidayWeekly) {
     Report(problems, place, "HolidayType", "kind " + std::to_string(h.HolidayType) + " is unknown; the holiday never falls on a day",
-           "write 1 (Constant), 2 (Variable) or 3 (Internal)");
+           "write 1 (Constant), 2 (Variable), 3 (Internal), 4 (Range) or 5 (Weekly)");
   }
 }
 

@@ -1,4 +1,5 @@
 #include "checks/check.h"
+#include "board/host_places.h"
 #include "text/display_text.h"
 #include "board/record_fields.h"
 #include "support/file_exists.h"
@@ -16,7 +17,7 @@ void CheckSettings(CheckScope& scope, Problems& problems) {
                         "write it as " + Quoted(source + "\\")});
   } else if (!source.empty() && scope.board.SwapCount > 0 && !FileExists(scope.files, source)) {
     problems.push_back({"DORVEX.INI SourcePath", "the directory " + Quoted(source) + " does not exist (" +
-                                                     scope.files.HostPath(source) + ")",
+                                                     HostPlace(scope.files, source) + ")",
                         "create it and put the screens there, or correct the setting"});
   }
   if (!ini.ArchiveFile.IsEmpty()) {

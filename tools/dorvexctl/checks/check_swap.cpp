@@ -1,4 +1,5 @@
 #include "checks/check.h"
+#include "board/host_places.h"
 #include "text/display_text.h"
 #include "board/record_fields.h"
 #include "rotation/screen_name.h"
@@ -74,7 +75,7 @@ void CheckSwapList(CheckScope& scope, Problems& problems) {
                           "write it as " + Quoted(dir + "\\")});
     } else if (e.OnOffSwitch == 1 && !dir.empty() && !FileExists(scope.files, dir)) {
       problems.push_back({place + " TargetFilePath", "the directory " + Quoted(dir) + " does not exist (" +
-                                                         scope.files.HostPath(dir) + "); no screen can be installed",
+                                                         HostPlace(scope.files, dir) + "); no screen can be installed",
                           "correct it to the board's screens directory"});
     }
   }

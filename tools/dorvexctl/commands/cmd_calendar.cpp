@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "calendar/date_math.h"
@@ -7,6 +8,8 @@
 #include "text/json_text.h"
 #include "board/names.h"
 #include "board/resolved_holidays.h"
+#include "text/holiday_words.h"
+#include "pictures/calendar_page.h"
 
 namespace dorvex::ctl {
 
@@ -18,6 +21,13 @@ std::string TwoDigits(unsigned n) {
   return text;
 }
 
+/// "MM-DD" of a season's rule data as stored (the last day is a signed byte).
+std::string MonthDash(int month, int day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d-%02d", month, day);
+  return text;
+}
+
 std::string IsoDate(uint16_t year, const HolidayStuff& h) {
   return std::to_string(year) + "-" + TwoDigits(h.HData1) + "-" + TwoDigits(h.HData2);
 }
@@ -26,16 +36,25 @@ std::string Weekday(uint16_t year, const HolidayStuff& h) {
   return WeekdayName(GetDOW(DateTime{year, h.HData1, h.HData2, 0, 0, 0}));
 }
 
+/// The day column: "12/25 Fri", a Range's span, a Weekly's rule, or "no date".
+std::string When(uint16_t year, const DatedHoliday& d) {
+  const HolidayStuff& h = d.holiday;
+  if (!d.has_date) return "no date";
+  if (d.recurring) return RecurringShort(h);
+  return TwoDigits(h.HData1) + "/" + TwoDigits(h.HData2) + " " + Weekday(year, h).substr(0, 3);
+}
+
 void WriteText(std::ostream& out, uint16_t year, const std::vector<DatedHoliday>& dated) {
   out << "Holidays of " << year << " as a run resolves them (DORVEX.DAT)\n";
+  size_t width = 11;
+  for (const DatedHoliday& d : dated) width = std::max(width, When(year, d).size() + 2);
   for (const DatedHoliday& d : dated) {
     const HolidayStuff& h = d.holiday;
-    std::string when = d.has_date ? TwoDigits(h.HData1) + "/" + TwoDigits(h.HData2) + " " + Weekday(year, h).substr(0, 3)
-                                  : "no date";
+    std::string when = When(year, d);
     std::string notes;
     if (h.OnOffSwitch != 1) notes += "  (off)";
     if (d.every_friday) notes += "  (every Friday the 13th)";
-    out << "  " << PadTo(when, 11) << PadTo(Shown(h.HolidayCode.Text()), 10) << PadTo(Shown(h.HolidayName.Text()), 32)
+    out << "  " << PadTo(when, width) << PadTo(Shown(h.HolidayCode.Text()), 10) << PadTo(Shown(h.HolidayName.Text()), 32)
         << "record " << d.record << notes << "\n";
   }
 }
@@ -47,16 +66,25 @@ void WriteJson(std::ostream& out, uint16_t year, const std::vector<DatedHoliday>
     const HolidayStuff& h = d.holiday;
     out << (i == 0 ? "\n" : ",\n") << "  {\"record\": " << d.record << ", \"name\": " << JsonString(Shown(h.HolidayName.Text()))
         << ", \"code\": " << JsonString(Shown(h.HolidayCode.Text())) << ", \"on\": " << (h.OnOffSwitch == 1 ? "true" : "false")
-        << ", \"date\": " << (d.has_date ? JsonString(IsoDate(year, h)) : "null")
-        << ", \"weekday\": " << (d.has_date ? JsonString(Weekday(year, h)) : "null")
-        << ", \"every_friday_13th\": " << (d.every_friday ? "true" : "false") << "}";
+        << ", \"date\": " << (d.has_date && !d.recurring ? JsonString(IsoDate(year, h)) : "null");
+    if (d.recurring && h.HolidayType == kHolidayRange) {
+      // A season: its first and last month-day, the last before the first when it runs over the year's end.
+      out << ", \"weekday\": null, \"first\": " << JsonString(MonthDash(h.HData1, h.HData2))
+          << ", \"last\": " << JsonString(MonthDash(h.HData3, h.HData4));
+    } else if (d.recurring) {
+      out << ", \"weekday\": " << JsonString(WeekdayName(h.HData2))
+          << ", \"month\": " << (h.HData1 == 0 ? "null" : std::to_string(h.HData1));
+    } else {
+      out << ", \"weekday\": " << (d.has_date ? JsonString(Weekday(year, h)) : "null");
+    }
+    out << ", \"every_friday_13th\": " << (d.every_friday ? "true" : "false") << "}";
   }
   out << "\n]}\n";
 }
 
 }  // namespace
 
-int CmdCalendar(CtlContext& ctx, int year, bool json) {
+int CmdCalendar(CtlContext& ctx, int year, bool json, const std::string& html_dir) {
   BoardFiles board;
   if (!LoadBoard(ctx, board)) return kExitUsage;
   if (!board.dat.present) {
@@ -69,6 +97,7 @@ int CmdCalendar(CtlContext& ctx, int year, bool json) {
   } else {
     WriteText(ctx.out, static_cast<uint16_t>(year), dated);
   }
+  if (!html_dir.empty() && !WriteCalendarPage(ctx, board, static_cast<uint16_t>(year), dated, html_dir)) return kExitUsage;
   return kExitFine;
 }
 

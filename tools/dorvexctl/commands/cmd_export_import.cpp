@@ -5,6 +5,7 @@
 #include "commands/commands.h"
 #include "board/data_files.h"
 #include "board/replace_files.h"
+#include "platform/dos_error.h"
 #include "document/toml_export.h"
 #include "document/toml_import.h"
 
@@ -86,6 +87,11 @@ int CmdImport(CtlContext& ctx, const std::string& path) {
   std::string failed;
   size_t replaced = 0;
   int err = ReplaceFiles(ctx.files, changed, failed, replaced);
+  if (err == kDosLockViolation) {
+    ctx.err << "dorvexctl: Another Dorvex run is working in this directory; no file was changed. Import again when "
+               "it has ended.\n";
+    return kExitUsage;
+  }
   for (size_t i = 0; i < replaced; ++i) ctx.out << changed[i].name << ": replaced (" << changed[i].bytes.size() << " bytes)\n";
   if (err != 0) {
     ctx.err << "dorvexctl: cannot replace " << failed << ": " << DosErrorText(err) << ". "

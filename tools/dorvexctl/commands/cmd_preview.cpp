@@ -9,6 +9,8 @@
 #include "board/resolved_holidays.h"
 #include "rotation/screen_name.h"
 #include "board/screen_finder.h"
+#include "text/holiday_words.h"
+#include "pictures/preview_page.h"
 
 namespace dorvex::ctl {
 
@@ -47,7 +49,10 @@ bool ShowScreen(const std::string& name, const INIStuff& ini, ScreenFinder& scre
 
 }  // namespace
 
-int CmdPreview(CtlContext& ctx, const std::string& date) {
+/// The text of preview, from its date on.
+static int PreviewText(CtlContext& ctx, const BoardView& board, const RunPreview& run, const TodayDate& date);
+
+int CmdPreview(CtlContext& ctx, const std::string& date, const std::string& html_dir) {
   std::optional<TodayDate> today;
   if (date.empty()) {
     today = TodayDate{ctx.now.year, ctx.now.month, ctx.now.day, ctx.now.day_of_week};
@@ -57,17 +62,25 @@ int CmdPreview(CtlContext& ctx, const std::string& date) {
   }
   BoardFiles files;
   if (!LoadBoard(ctx, files)) return kExitUsage;
-  return PreviewBoard(ctx, files, *today);
+  BoardView board = ViewBoard(files);
+  RunPreview run = PreviewRun(board, *today, ctx.files);
+  int code = PreviewText(ctx, board, run, *today);
+  if (!html_dir.empty() && !WritePreviewPage(ctx, board, run, *today, html_dir)) return kExitUsage;
+  return code;
 }
 
-int PreviewBoard(CtlContext& ctx, const BoardFiles& files, std::optional<TodayDate> today) {
+int PreviewBoard(CtlContext& ctx, const BoardFiles& files, const TodayDate& today) {
   BoardView board = ViewBoard(files);
+  return PreviewText(ctx, board, PreviewRun(board, today, ctx.files), today);
+}
+
+static int PreviewText(CtlContext& ctx, const BoardView& board, const RunPreview& run, const TodayDate& date) {
+  const TodayDate* today = &date;
   std::ostream& out = ctx.out;
   char heading[64];
   std::snprintf(heading, sizeof heading, "%04u-%02u-%02u", today->DYear, today->DMonth, today->DDay);
   out << "A run on " << heading << " (" << WeekdayName(today->DDOW) << "):\n";
 
-  RunPreview run = PreviewRun(board, *today, ctx.files);
   if (!run.stop_message.empty()) {
     out << "  The run stops: " << run.stop_message << "\n  Nothing is installed and DORVEX.SWP is not written.\n";
     return kExitProblems;
@@ -80,7 +93,11 @@ int PreviewBoard(CtlContext& ctx, const BoardFiles& files, std::optional<TodayDa
     out << "  Holidays today: ";
     if (run.HolidayCount == 0) out << "none";
     for (int h = 0; h < run.HolidayCount; ++h) {
-      out << (h == 0 ? "" : ", ") << Shown(run.Todays[h].HolidayName.Text()) << " (" << Shown(run.Todays[h].HolidayCode.Text()) << ")";
+      const HolidayStuff& today = run.Todays[h];
+      // A season or weekly record says which rule brings it today.
+      std::string rule = RecurringRule(today);
+      out << (h == 0 ? "" : ", ") << Shown(today.HolidayName.Text()) << " (" << Shown(today.HolidayCode.Text())
+          << (rule.empty() ? "" : "; " + rule) << ")";
     }
     out << "\n";
   } else {

@@ -7,7 +7,10 @@ namespace dorvex::ctl {
 int CmdShow(CtlContext& ctx, const std::string& what) {
   BoardFiles board;
   if (!LoadBoard(ctx, board)) return kExitUsage;
-  if (what.empty() || what == "settings") ShowSettings(board.ini, ctx.out);
+  if (what.empty() || what == "settings") {
+    ShowSettings(board.ini, ctx.out);
+    ShowDrives(board, ctx.drives, ctx.files, ctx.out);
+  }
   if (what.empty()) ctx.out << "\n";
   if (what.empty() || what == "swap") ShowSwapList(board.swap, ctx.out);
   if (what.empty()) ctx.out << "\n";

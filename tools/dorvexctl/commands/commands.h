@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "ctl_context.h"
@@ -18,12 +17,14 @@ int CmdImport(CtlContext& ctx, const std::string& path);
 /// Lists every problem a run would meet or hide, holiday dates resolved in `year`;
 /// kExitProblems when there is any.
 int CmdCheck(CtlContext& ctx, int year);
-/// Every holiday's date in `year` as the run resolves it.
-int CmdCalendar(CtlContext& ctx, int year, bool json);
-/// What a run on `date` (YYYY-MM-DD, empty: today) would do; changes nothing.
-int CmdPreview(CtlContext& ctx, const std::string& date);
-/// The same for data files already read, on `today`.
-int PreviewBoard(CtlContext& ctx, const BoardFiles& files, std::optional<TodayDate> today);
+/// Every holiday's date in `year` as the run resolves it; with `html_dir`, also a page with
+/// the pictures of each holiday's screens there.
+int CmdCalendar(CtlContext& ctx, int year, bool json, const std::string& html_dir = "");
+/// What a run on `date` (YYYY-MM-DD, empty: today) would do; changes nothing. With
+/// `html_dir`, also a page with the pictures of the screens it would install there.
+int CmdPreview(CtlContext& ctx, const std::string& date, const std::string& html_dir = "");
+/// The text of preview for data files already read, on `today`.
+int PreviewBoard(CtlContext& ctx, const BoardFiles& files, const TodayDate& today);
 /// The full-screen editor of the three files; kExitUsage when there is no terminal of 80 x 25.
 int CmdEdit(CtlContext& ctx);
 

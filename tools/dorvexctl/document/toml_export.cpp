@@ -51,6 +51,9 @@ class FieldWriter {
  public:
   explicit FieldWriter(std::string& out) : out_(out) {}
 
+  /// The holiday record whose fields follow, or none.
+  void SetHoliday(const HolidayStuff* holiday) { holiday_ = holiday; }
+
   template <size_t N>
   void Text(const char* key, const Str<N>& s) {
     out_ += std::string(key) + " = " + TomlString(Cp437ToUtf8(s.Text())) + "\n";
@@ -61,6 +64,8 @@ class FieldWriter {
   void Number(const char* key, T value) {
     out_ += std::string(key) + " = " + std::to_string(value);
     std::string note = NoteFor(key, static_cast<long>(value));
+    // What a Range's or Weekly's rule data mean.
+    if (holiday_ != nullptr && std::string_view(key).starts_with("HData")) note = RuleDataNote(*holiday_, key[5] - '0');
     if (!note.empty()) out_ += "  # " + note;
     out_ += "\n";
   }
@@ -91,6 +96,7 @@ class FieldWriter {
 
  private:
   std::string& out_;
+  const HolidayStuff* holiday_ = nullptr;
 };
 
 /// The [files."NAME"] table for a file whose size is not whole records.
@@ -140,7 +146,9 @@ std::string ExportDocument(const BoardFiles& board) {
       out += "\n# DORVEX.DAT record " + std::to_string(r + 1) + ": " + Shown(h.HolidayName.Text()) + ", " +
              SwitchName(h.OnOffSwitch) + ", " + KindName(h.HolidayType) + ": " + RuleInWords(h, internal_places[r]) + "\n";
       out += "[[holiday]]\n";
+      writer.SetHoliday(&h);
       VisitHolidayFields(h, writer);
+      writer.SetHoliday(nullptr);
     }
   }
   if (board.ini.present) WriteFileShape(out, board.ini, kINISize, false);

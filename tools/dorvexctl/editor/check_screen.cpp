@@ -114,8 +114,8 @@ class CheckView : public View {
     ran_ = true;
     BoardFiles files = editor.board().AsFiles();
     BoardView board = ViewBoard(files);
-    ScreenFinder screens(board.ini, editor.host().files, editor.host().list_archive);
-    CheckScope scope{board, editor.host().files, screens, editor.host().now.year};
+    ScreenFinder screens(board.ini, editor.host().ctx.files, editor.host().ctx.list_archive);
+    CheckScope scope{board, editor.host().ctx.files, screens, editor.host().ctx.now.year};
     problems_ = CheckBoard(scope);
   }
 

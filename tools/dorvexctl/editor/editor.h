@@ -13,9 +13,9 @@ namespace dorvex::ctl::editor {
 
 /// What the editor needs from outside besides the console.
 struct EditorHost {
-  FileSystem& files;
-  ArchiveLister list_archive;
-  ClockReading now;
+  /// The files, the clock and the archive lister of the command; its streams are not used
+  /// while the editor runs.
+  CtlContext& ctx;
   std::function<void()> beep;
   /// Runs a replacement of data files with the program's ending signals held back.
   std::function<int(const std::function<int()>&)> guarded = [](const std::function<int()>& write) { return write(); };

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "board/names.h"
 #include "board/resolved_holidays.h"
 
 namespace dorvex::ctl::editor {
@@ -17,8 +18,16 @@ std::vector<std::string> DatesInYear(const std::vector<HolidayStuff>& records, u
   std::vector<bool> dated(records.size(), false);
   for (const DatedHoliday& d : ResolveYear(bytes, year)) {
     if (!d.has_date || d.record < 1 || d.record > records.size() || dated[d.record - 1]) continue;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02u/%02u", d.holiday.HData1 % 100u, d.holiday.HData2 % 100u);
+    const HolidayStuff& h = d.holiday;
+    char text[32];
+    if (d.recurring && h.HolidayType == kHolidayRange) {
+      std::snprintf(text, sizeof text, "%02u/%02u-%02u/%02u", h.HData1 % 100u, h.HData2 % 100u, h.HData3 % 100u,
+                    static_cast<unsigned>(static_cast<uint8_t>(h.HData4)) % 100u);
+    } else if (d.recurring) {
+      std::snprintf(text, sizeof text, "every %.3s", WeekdayName(h.HData2).c_str());
+    } else {
+      std::snprintf(text, sizeof text, "%02u/%02u", h.HData1 % 100u, h.HData2 % 100u);
+    }
     dates[d.record - 1] = text;
     dated[d.record - 1] = true;
   }

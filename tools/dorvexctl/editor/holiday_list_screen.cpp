@@ -48,10 +48,10 @@ class HolidayListView : public View {
     std::vector<HolidayStuff>& records = editor.board().holidays;
     int count = static_cast<int>(records.size()) + 1;
     cursor_.Clamp(count, kRows);
-    std::vector<std::string> dates = DatesInYear(records, editor.host().now.year);
+    std::vector<std::string> dates = DatesInYear(records, editor.host().ctx.now.year);
     std::vector<int> places = InternalPlaces(records);
     Put(kLeftColumn, kTopRow, kInsideWidth,
-        Fit("    #", 6) + Fit("On", 4) + Fit("Kind", 9) + Fit("Code", 9) + Fit("Name", 21) + Fit("Rule", 20) +
+        Fit("    #", 6) + Fit("On", 4) + Fit("Kind", 9) + Fit("Code", 9) + Fit("Name", 17) + Fit("Rule", 19) +
             "Date",
         FieldAt());
     for (int r = 0; r < kRows; ++r) {
@@ -66,8 +66,8 @@ class HolidayListView : public View {
         std::string number = std::to_string(index + 1);
         std::string line = Fit(std::string(5 - std::min<size_t>(5, number.size()), ' ') + number, 6) +
                            Fit(h.OnOffSwitch == 1 ? "On" : "Off", 4) + Fit(Cp437(KindName(h.HolidayType)), 9) +
-                           Fit(h.HolidayCode.Text(), 9) + Fit(h.HolidayName.Text(), 20) + " " +
-                           Fit(Cp437(RuleInWords(h, places[static_cast<size_t>(index)])), 19) + " " +
+                           Fit(h.HolidayCode.Text(), 9) + Fit(h.HolidayName.Text(), 16) + " " +
+                           Fit(Cp437(RuleInWords(h, places[static_cast<size_t>(index)])), 18) + " " +
                            dates[static_cast<size_t>(index)];
         if (index >= HoliArrayLimit && attr == NormalAt()) attr = DimAt();
         Put(kLeftColumn, kFirstRow + r, kInsideWidth, line, attr);
@@ -77,7 +77,7 @@ class HolidayListView : public View {
     if (cursor_.selected < count - 1) {
       size_t index = static_cast<size_t>(cursor_.selected);
       detail = "Record " + std::to_string(index + 1) + ": " + Cp437(RuleInWords(records[index], places[index])) +
-               "; in " + std::to_string(editor.host().now.year) + ": " + dates[index];
+               "; in " + std::to_string(editor.host().ctx.now.year) + ": " + dates[index];
     } else {
       detail = std::to_string(records.size()) + " records" +
                (records.size() > static_cast<size_t>(HoliArrayLimit) ? "; a run reads the first 700" : "");

@@ -30,6 +30,8 @@ class HolidayView : public View {
            "  Constant  a month and day, moved by an offset in days\n"
            "  Variable  the 1st..4th or Last weekday of a month, moved by an offset\n"
            "  Internal  the next date of the run's own table, in file order\n"
+           "  Range     every day from a first to a last date (a season)\n"
+           "  Weekly    every such weekday, in one month or in every month\n"
            "  Default   no date\n"
            "The rule in words and the date this year follow every change.";
   }
@@ -45,10 +47,10 @@ class HolidayView : public View {
     int below = kTopRow + static_cast<int>(form_.size()) + 1;
     std::vector<int> places = InternalPlaces(records);
     std::string rule = RuleInWords(h, places[record_]);
-    std::string date = DatesInYear(records, editor.host().now.year)[record_];
-    Put(kLeftColumn, below, kInsideWidth, Fit("Rule", kLabelWidth) + Utf8ToCp437(rule).value_or(rule), FieldAt());
+    std::string date = DatesInYear(records, editor.host().ctx.now.year)[record_];
+    Put(kLeftColumn, below, kInsideWidth, Fit("Rule", kLabelWidth + 1) + Utf8ToCp437(rule).value_or(rule), FieldAt());
     Put(kLeftColumn, below + 1, kInsideWidth,
-        Fit("In " + std::to_string(editor.host().now.year), kLabelWidth) + date, FieldAt());
+        Fit("In " + std::to_string(editor.host().ctx.now.year), kLabelWidth + 1) + date, FieldAt());
     if (record_ >= static_cast<size_t>(HoliArrayLimit)) {
       Put(kLeftColumn, below + 3, kInsideWidth, "A run reads only the first 700 records: this one is never used.",
           FieldAt());

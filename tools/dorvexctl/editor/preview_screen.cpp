@@ -43,8 +43,8 @@ class PreviewView : public View {
   void Draw(Editor& editor) override {
     if (!ran_) {
       char text[16];
-      std::snprintf(text, sizeof text, "%04u-%02u-%02u", editor.host().now.year % 10000u, editor.host().now.month % 100u,
-                    editor.host().now.day % 100u);
+      std::snprintf(text, sizeof text, "%04u-%02u-%02u", editor.host().ctx.now.year % 10000u, editor.host().ctx.now.month % 100u,
+                    editor.host().ctx.now.day % 100u);
       date_ = LineEdit(text, 10);
       Run(editor);
     }
@@ -85,8 +85,10 @@ class PreviewView : public View {
       return;
     }
     std::ostringstream out, err;
-    CtlContext ctx{editor.host().files, out, err, editor.host().now, editor.host().list_archive};
-    PreviewBoard(ctx, editor.board().AsFiles(), today);
+    const CtlContext& board = editor.host().ctx;
+    CtlContext ctx{board.files,       out,          err, board.now, board.list_archive, board.read_member,
+                   board.output, board.drives, board.drives_problem};
+    PreviewBoard(ctx, editor.board().AsFiles(), *today);
     std::istringstream text(out.str() + err.str());
     for (std::string line; std::getline(text, line);) lines_.push_back(Utf8ToCp437(line).value_or(line));
   }

@@ -42,7 +42,7 @@ int RunEditor(CtlContext& ctx) {
   }
   AttachDisplay(&display);
 
-  EditorHost host{ctx.files, ctx.list_archive, ctx.now, [&session] { session.Bell(); }};
+  EditorHost host{ctx, [&session] { session.Bell(); }};
   host.guarded = [&session](const std::function<int()>& write) {
     session.HoldSignals();
     int result = write();

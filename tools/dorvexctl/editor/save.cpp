@@ -38,7 +38,7 @@ void Editor::Save(std::function<void(Editor&)> then) {
   // A run (or another program) may have written a file since it was read.
   BoardFiles disk;
   std::string failed;
-  if (int err = ReadBoardFiles(host_.files, disk, failed)) {
+  if (int err = ReadBoardFiles(host_.ctx.files, disk, failed)) {
     Refuse("Cannot read " + failed + " to save it: " + DosErrorText(err) + ". Nothing was saved.");
     return;
   }
@@ -80,7 +80,7 @@ void Editor::Save(std::function<void(Editor&)> then) {
 void Editor::WriteFiles(std::vector<NewFile> files, const std::function<void(Editor&)>& then) {
   std::string failed;
   size_t replaced = 0;
-  int err = files.empty() ? 0 : host_.guarded([&] { return ReplaceFiles(host_.files, files, failed, replaced); });
+  int err = files.empty() ? 0 : host_.guarded([&] { return ReplaceFiles(host_.ctx.files, files, failed, replaced); });
   std::string names;
   for (size_t i = 0; i < replaced; ++i) {
     DataFile& read = FileNamed(board_.read, files[i].name);

@@ -1,6 +1,9 @@
 #include "text/holiday_words.h"
 
+#include <cstdio>
+
 #include "calendar/holiday_rules.h"
+#include "calendar/recurring_holidays.h"
 #include "calendar/moveable_feasts.h"
 #include "board/names.h"
 
@@ -14,7 +17,60 @@ std::string OffsetInWords(int offset) {
   return std::string(", ") + (offset < 0 ? "-" : "+") + days;
 }
 
+std::string MonthDay(int month, int day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d", month, day);
+  return text;
+}
+
+std::string RangeInWords(const HolidayStuff& h) {
+  std::string rule = "every day from " + MonthDay(h.HData1, h.HData2) + " to " + MonthDay(h.HData3, h.HData4);
+  return HasValidRecurringData(h) ? rule : rule + " (impossible data: never falls)";
+}
+
+std::string WeeklyInWords(const HolidayStuff& h) {
+  std::string rule = "every " + WeekdayName(h.HData2) + (h.HData1 == 0 ? "" : " of " + MonthName(h.HData1));
+  return HasValidRecurringData(h) ? rule : rule + " (impossible data: never falls)";
+}
+
 }  // namespace
+
+std::string RangeSpan(const HolidayStuff& h) { return MonthDay(h.HData1, h.HData2) + "-" + MonthDay(h.HData3, h.HData4); }
+
+std::string WeeklyShort(const HolidayStuff& h) {
+  std::string rule = "every " + WeekdayName(h.HData2).substr(0, 3);
+  return h.HData1 == 0 ? rule : rule + " in " + MonthName(h.HData1).substr(0, 3);
+}
+
+std::string RecurringShort(const HolidayStuff& h) {
+  if (h.HolidayType == kHolidayRange) return RangeSpan(h);
+  if (h.HolidayType == kHolidayWeekly) return WeeklyShort(h);
+  return "";
+}
+
+std::string RecurringRule(const HolidayStuff& h) {
+  if (!IsRecurringKind(h.HolidayType)) return "";
+  return KindName(h.HolidayType) + ": " + RuleInWords(h);
+}
+
+std::string RuleDataNote(const HolidayStuff& h, int field) {
+  if (h.HolidayType == kHolidayRange) {
+    switch (field) {
+      case 1: return "first month: " + MonthName(h.HData1);
+      case 2: return "first day";
+      case 3: return "last month: " + MonthName(h.HData3);
+      default: return "last day";
+    }
+  }
+  if (h.HolidayType == kHolidayWeekly) {
+    switch (field) {
+      case 1: return h.HData1 == 0 ? "month: 0 = every month" : "month: " + MonthName(h.HData1) + " (0 = every month)";
+      case 2: return "weekday: " + WeekdayName(h.HData2) + " (0 = Sunday .. 6 = Saturday)";
+      default: return "not read";
+    }
+  }
+  return "";
+}
 
 bool IsFridayThe13thCode(const HolidayStuff& h) { return HasCodePrefix(h, FridayThe13thCode); }
 bool IsAprilWednesdayCode(const HolidayStuff& h) { return HasCodePrefix(h, AprilWednesdayCode); }
@@ -45,6 +101,10 @@ std::string RuleInWords(const HolidayStuff& h, int internal_place) {
       }
       if (internal_place > MoveableFeastCount) return "no date (beyond the 14 Internal dates)";
       return "the next Internal date in file order";
+    case kHolidayRange:
+      return RangeInWords(h);
+    case kHolidayWeekly:
+      return WeeklyInWords(h);
     default:
       return "no date";
   }

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "ctl_test_support.h"
+#include "page_check.h"
+#include "pictures/ansi_picture.h"
+#include "pictures/terminal_text.h"
+
+namespace dorvex::testing {
+namespace {
+
+/// The picture dorvexctl should draw of `text`.
+DecodedPng DrawnAs(const std::string& text) {
+  std::string error;
+  std::optional<ctl::AnsiPicture> picture = ctl::DrawAnsi(text, &error);
+  EXPECT_TRUE(picture.has_value()) << error;
+  return picture ? DecodePng(picture->png.data(), picture->png.size()) : DecodedPng{};
+}
+
+std::string NumberedLines(int count, const std::string& colour = "") {
+  std::string out;
+  for (int i = 1; i <= count; ++i) out += colour + "line " + std::to_string(i) + "\r\n";
+  return out;
+}
+
+TEST(PreviewPage, ExampleBoardChristmasFromTheArchive) {
+  ScratchDir dir;
+  CopyExampleBoard(dir);
+  RunResult text = RunCtl({"preview", "2026-12-25"}, dir.path());
+  RunResult result = RunCtl({"preview", "2026-12-25", "--html", dir / "page"}, dir.path());
+  ASSERT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(result.out, text.out);
+  EXPECT_EQ(result.err, "");
+  std::vector<PageImage> images = CheckedImages(dir / "page");
+  EXPECT_EQ(AltTexts(images), (std::vector<std::string>{
+                                  "ANSI XMAS.SCR as a caller sees it",
+                                  "ASCII XMAS.BBS as a caller sees it",
+                                  "Tile: graphic XMAS.RIP, RIP graphics, 43 bytes",
+                                  "ANSI NEWS1.SCR as a caller sees it",
+                                  "ASCII NEWS1.BBS as a caller sees it",
+                                  "Tile: graphic NEWS1.RIP, RIP graphics, 46 bytes",
+                                  "ANSI BYE1.SCR as a caller sees it",
+                                  "ASCII BYE1.BBS as a caller sees it",
+                                  "Tile: graphic BYE1.RIP, RIP graphics, 49 bytes",
+                              }));
+  // The screens are read out of the archive into memory: nothing is unpacked beside it.
+  RunResult listing = RunProgram("ls", {dir / "SCREENS"}, {});
+  EXPECT_EQ(listing.out, "HOLISCRN.ZIP\n");
+  std::string html = ReadText(dir / "page/index.html");
+  EXPECT_NE(html.find("<p>Holidays today: Christmas (XMAS)</p>"), std::string::npos);
+  EXPECT_NE(html.find("<h2>Entry 1 &quot;BOARD\\WELCOME&quot; (Christmas)</h2>"), std::string::npos);
+}
+
+TEST(PreviewPage, ScreensAreDrawnAsInstalledWithoutTheBoardsCodes) {
+  ScratchDir dir;
+  BoardFixture board = BoardFixture::Good();
+  board.ini.ClrScrType = 2;    // Wildcat!: "@CLS@", and "@0F@" on ASCII screens
+  board.ini.PauseScrType = 2;  // "@PAUSE@": 22 lines
+  board.Write(dir);
+  const std::string ansi = NumberedLines(30, "\x1b[1;32m") + "\x1a" + "SAUCE00 tail";
+  const std::string ascii = NumberedLines(5);
+  WriteText(dir / "SCREENS/XMAS.SCR", ansi);
+  WriteText(dir / "SCREENS/XMAS.BBS", ascii);
+  RunResult result = RunCtl({"preview", "1995-12-25", "--html", dir / "page"}, dir.path());
+  ASSERT_EQ(result.exit_code, 0) << result.err;
+  std::vector<PageImage> images = CheckedImages(dir / "page");
+  ASSERT_EQ(images.size(), 3u);
+  EXPECT_EQ(images[0].png.height, 22u * 16);
+  EXPECT_EQ(images[0].png.rgba, DrawnAs(NumberedLines(22, "\x1b[1;32m")).rgba);
+  EXPECT_EQ(images[1].png.rgba, DrawnAs(ascii).rgba);
+  EXPECT_NE(ReadText(dir / "page/index.html").find("its first 22 lines, as installed before the pause code"),
+            std::string::npos);
+}
+
+TEST(PreviewPage, TilesForRipMissingAndOddScreensAndEscapedNames) {
+  ScratchDir dir;
+  BoardFixture board = BoardFixture::Good();
+  board.holidays[0].HolidayName.Assign("<i>Xmas & \"Co\"</i>");
+  board.Write(dir, {"XMAS"});
+  ASSERT_EQ(unlink((dir / "SCREENS/XMAS.BBS").c_str()), 0);
+  WriteText(dir / "SCREENS/XMAS.SCR", "");
+  RunResult result = RunCtl({"preview", "1995-12-25", "--html", dir / "page"}, dir.path());
+  EXPECT_EQ(result.exit_code, 1);  // a kind is missing, as the text says
+  std::vector<PageImage> images = CheckedImages(dir / "page");
+  EXPECT_EQ(AltTexts(images), (std::vector<std::string>{"ANSI XMAS.SCR as a caller sees it",
+                                                        "Tile: ASCII XMAS.BBS not found",
+                                                        "Tile: graphic XMAS.RIP, RIP graphics, 10 bytes"}));
+  ASSERT_EQ(images.size(), 3u);
+  EXPECT_EQ(images[0].png.height, 16u);           // an empty screen: one blank row
+  EXPECT_EQ(images[1].png.Pixel(0, 0), 0xAA0000u);  // the problem tile is red
+  EXPECT_EQ(images[2].png.Pixel(0, 0), 0x0000AAu);  // the RIP tile blue
+  std::string html = ReadText(dir / "page/index.html");
+  EXPECT_NE(html.find("&lt;i&gt;Xmas &amp; &quot;Co&quot;&lt;/i&gt;"), std::string::npos);
+  EXPECT_EQ(html.find("<i>"), std::string::npos);
+}
+
+TEST(PreviewPage, LargeScreensAreDrawnFromTheirFirstMebibyte) {
+  ScratchDir dir;
+  BoardFixture board = BoardFixture::Good();
+  board.ini.ArchiveFile.Assign("HOLI.ZIP");
+  board.Write(dir, {});
+  std::string big = NumberedLines(150000);  // about 1.8 MB
+  ASSERT_GT(big.size(), 1u << 20);
+  WriteText(dir / "SCREENS/XMAS.SCR", big);  // from the screens folder
+  WriteText(dir / "XMAS.BBS", big);           // from the archive
+  WriteText(dir / "XMAS.RIP", big);
+  RunResult zipped = RunProgram("zip", {"-q", "-j", dir / "SCREENS/HOLI.ZIP", dir / "XMAS.BBS", dir / "XMAS.RIP"}, {});
+  ASSERT_EQ(zipped.exit_code, 0) << zipped.err;
+  RunResult result = RunCtl({"preview", "1995-12-25", "--html", dir / "page"}, dir.path());
+  ASSERT_EQ(result.exit_code, 0) << result.err;
+  std::vector<PageImage> images = CheckedImages(dir / "page");
+  ASSERT_EQ(images.size(), 3u);
+  EXPECT_EQ(images[0].png.height, ctl::kPictureRowsMax * 16u);
+  EXPECT_EQ(images[1].png.rgba, images[0].png.rgba);
+  EXPECT_EQ(images[2].alt, "Tile: graphic XMAS.RIP, RIP graphics, more than 1 MiB");
+  std::string html = ReadText(dir / "page/index.html");
+  EXPECT_NE(html.find("ASCII XMAS.BBS from member XMAS.BBS of SCREENS\\HOLI.ZIP; drawn from its first 1 MiB; rows "
+                      "after 1000 not drawn"),
+            std::string::npos);
+}
+
+TEST(PreviewPage, AnArchiveMemberThatCannotBeReadIsATile) {
+  ScratchDir dir;
+  BoardFixture board = BoardFixture::Good();
+  board.ini.ArchiveFile.Assign("HOLI.ZIP");
+  board.ini.GraphicScreen.Assign("");
+  board.Write(dir, {});
+  WriteText(dir / "XMAS.SCR", "locked\r\n");
+  WriteText(dir / "XMAS.BBS", "open\r\n");
+  for (const char* file : {"XMAS.SCR", "XMAS.BBS"}) {
+    std::vector<std::string> args = {"-q", "-j", dir / "SCREENS/HOLI.ZIP", dir / file};
+    if (std::string(file) == "XMAS.SCR") args.insert(args.begin(), {"-P", "secret"});
+    ASSERT_EQ(RunProgram("zip", args, {}).exit_code, 0);
+  }
+  RunResult result = RunCtl({"preview", "1995-12-25", "--html", dir / "page"}, dir.path());
+  ASSERT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(AltTexts(CheckedImages(dir / "page")),
+            (std::vector<std::string>{"Tile: ANSI XMAS.SCR cannot be read", "ASCII XMAS.BBS as a caller sees it"}));
+}
+
+TEST(PreviewPage, AFolderThatCannotBeMadeIsReportedAfterTheText) {
+  ScratchDir dir;
+  BoardFixture::Good().Write(dir);
+  RunResult text = RunCtl({"preview", "1995-12-25"}, dir.path());
+  RunResult result = RunCtl({"preview", "1995-12-25", "--html", dir / "missing/page"}, dir.path());
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_EQ(result.out, text.out);
+  EXPECT_NE(result.err.find("cannot make the folder " + dir / "missing/page"), std::string::npos) << result.err;
+  EXPECT_EQ(RunCtl({"preview", "1995-12-25", "--html", ""}, dir.path()).exit_code, 2);
+}
+
+TEST(CalendarPage, EachHolidayOnceWithItsRuleAndPictures) {
+  ScratchDir dir;
+  CopyExampleBoard(dir);
+  RunResult text = RunCtl({"calendar", "2026"}, dir.path());
+  RunResult result = RunCtl({"calendar", "2026", "--html", dir / "page"}, dir.path());
+  ASSERT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(result.out, text.out);
+  std::vector<PageImage> images = CheckedImages(dir / "page");
+  EXPECT_EQ(images.size(), 6u * 3);
+  std::string html = ReadText(dir / "page/index.html");
+  size_t sections = 0;
+  for (size_t at = html.find("<section>"); at != std::string::npos; at = html.find("<section>", at + 1)) ++sections;
+  EXPECT_EQ(sections, 6u);
+  // 2026 has three Fridays the 13th: one holiday, three dates.
+  EXPECT_NE(html.find("<h2>Friday the 13th (DV3074)</h2>\n<p class=\"fact\">on 02/13 Fri, 03/13 Fri, 11/13 Fri</p>\n"
+                      "<p class=\"fact\">rule: first Friday the 13th (taken on every Friday the 13th)</p>"),
+            std::string::npos);
+  EXPECT_NE(html.find("<p class=\"fact\">rule: 4th Thursday of November</p>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dorvex::testing
