@@ -5,6 +5,7 @@
 #include "editor/holiday_kinds.h"
 #include "editor/name_list.h"
 #include "editor_support.h"
+#include "platform/run_lock.h"
 #include "platform/terminal_session_posix.h"
 
 namespace dorvex::ctl::editor {
@@ -258,6 +259,23 @@ TEST_F(EditorScreens, AFailedSaveChangesNoFileAndKeepsTheChanges) {
   EXPECT_EQ(Bytes("DORVEX.SWP"), swap);
   EXPECT_TRUE(editor_->unsaved());
   EXPECT_EQ(beeps_, 1);
+  Press({wF2});
+  EXPECT_TRUE(Shows("Saved DORVEX.SWP.")) << Dump();
+}
+
+TEST_F(EditorScreens, ARunHoldingTheDirectoryStopsASaveWithNoFileChanged) {
+  Open(BoardFixture::Good());
+  std::vector<uint8_t> swap = Bytes("DORVEX.SWP");
+  OpenNames(1);
+  Type("OTHERS1");
+  Press({wEnter});
+  DataDirectoryLock run;
+  ASSERT_EQ(run.Take(dir_.path()), 0);
+  Press({wF2});
+  EXPECT_TRUE(Shows("A run is working in this directory, so nothing was saved.")) << Dump();
+  EXPECT_EQ(Bytes("DORVEX.SWP"), swap);
+  EXPECT_TRUE(editor_->unsaved());
+  run.Release();
   Press({wF2});
   EXPECT_TRUE(Shows("Saved DORVEX.SWP.")) << Dump();
 }

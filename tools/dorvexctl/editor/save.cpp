@@ -6,6 +6,9 @@ namespace dorvex::ctl::editor {
 
 namespace {
 
+constexpr int kLockViolation = 33;
+constexpr std::chrono::milliseconds kSaveLockWait{2000};
+
 DataFile& FileNamed(BoardFiles& files, const std::string& name) {
   if (name == files.ini.name) return files.ini;
   if (name == files.swap.name) return files.swap;
@@ -80,7 +83,15 @@ void Editor::Save(std::function<void(Editor&)> then) {
 void Editor::WriteFiles(std::vector<NewFile> files, const std::function<void(Editor&)>& then) {
   std::string failed;
   size_t replaced = 0;
-  int err = files.empty() ? 0 : host_.guarded([&] { return ReplaceFiles(host_.ctx.files, files, failed, replaced); });
+  // A run holds its directory's lock for a few seconds at most; the sysop is not kept
+  // waiting longer than that and can save again when it is over.
+  int err = files.empty() ? 0 : host_.guarded([&] {
+    return ReplaceFiles(host_.ctx.files, files, failed, replaced, kSaveLockWait);
+  });
+  if (err == kLockViolation && failed.empty()) {
+    Refuse("A run is working in this directory, so nothing was saved. Save again (F2) when it has ended.");
+    return;
+  }
   std::string names;
   for (size_t i = 0; i < replaced; ++i) {
     DataFile& read = FileNamed(board_.read, files[i].name);
