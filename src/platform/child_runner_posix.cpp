@@ -128,8 +128,14 @@ int SpawnError(int err) {
 }  // namespace
 
 int PosixChildRunner::Run(const std::string& program, const std::vector<std::string>& args) {
-  std::string path;
-  if (int err = FindProgram(program, &path)) return err;
+  auto known = found_.find(program);
+  if (known == found_.end()) {
+    std::string found;
+    int status = FindProgram(program, &found);
+    known = found_.emplace(program, std::make_pair(status, found)).first;
+  }
+  if (int err = known->second.first) return err;
+  const std::string& path = known->second.second;
 
   std::vector<std::string> words;
   words.push_back(path.substr(path.find_last_of('/') + 1));

@@ -116,6 +116,19 @@ std::optional<std::string> MapDosName(std::string_view dos_name, const DriveMapp
 
 std::string ResolveLetterCase(const std::string& host_path, const DirectoryLister& list,
                               const std::function<bool(const std::string&)>& exists) {
+  CaseMatcher match = [&list](const std::string& dir, const std::string& part) -> std::optional<std::string> {
+    std::vector<std::string> entries = list(dir);
+    std::sort(entries.begin(), entries.end());
+    auto found = std::find_if(entries.begin(), entries.end(),
+                              [&](const std::string& entry) { return EqualsIgnoringCase(entry, part); });
+    if (found == entries.end()) return std::nullopt;
+    return *found;
+  };
+  return ResolveLetterCase(host_path, match, exists);
+}
+
+std::string ResolveLetterCase(const std::string& host_path, const CaseMatcher& match,
+                              const std::function<bool(const std::string&)>& exists) {
   std::string resolved;
   std::string::size_type pos = 0;
   if (!host_path.empty() && host_path[0] == '/') {
@@ -130,12 +143,8 @@ std::string ResolveLetterCase(const std::string& host_path, const DirectoryListe
       std::string dir = resolved.empty() ? "." : resolved;
       std::string candidate = (resolved.empty() || resolved.back() == '/') ? resolved + part : resolved + "/" + part;
       if (looking && part != "." && part != ".." && !exists(candidate)) {
-        std::vector<std::string> entries = list(dir);
-        std::sort(entries.begin(), entries.end());
-        auto match = std::find_if(entries.begin(), entries.end(),
-                                  [&](const std::string& entry) { return EqualsIgnoringCase(entry, part); });
-        if (match != entries.end()) {
-          candidate = (resolved.empty() || resolved.back() == '/') ? resolved + *match : resolved + "/" + *match;
+        if (std::optional<std::string> entry = match(dir, part)) {
+          candidate = (resolved.empty() || resolved.back() == '/') ? resolved + *entry : resolved + "/" + *entry;
         } else {
           looking = false;
         }

@@ -34,6 +34,14 @@ using DirectoryLister = std::function<std::vector<std::string>(const std::string
 std::string ResolveLetterCase(const std::string& host_path, const DirectoryLister& list,
                               const std::function<bool(const std::string&)>& exists);
 
+/// The entry of a host directory (`dir`, `part`) that matches `part` with ASCII letters
+/// compared without case, the first in byte order; nothing when none does.
+using CaseMatcher = std::function<std::optional<std::string>(const std::string& dir, const std::string& part)>;
+
+/// The same look-up with the matching entry found by `match`.
+std::string ResolveLetterCase(const std::string& host_path, const CaseMatcher& match,
+                              const std::function<bool(const std::string&)>& exists);
+
 /// True when two names are equal with ASCII letters compared without case.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 

@@ -74,6 +74,10 @@ class FileSystem {
   /// The host path a DOS name stands for, as it would be opened now; empty when its drive
   /// letter names no drive (every operation on it fails with 15).
   virtual std::string HostPath(const std::string& name) = 0;
+
+  /// Another program (a child of the run) may have changed the directory `name`: nothing the
+  /// layer remembers of its entries is trusted any more.
+  virtual void Forget(const std::string& name) { (void)name; }
 };
 
 }  // namespace dorvex

@@ -56,6 +56,14 @@ std::string ParentOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+/// An erased file's key: the directory it was in however that was written ("./BOARD",
+/// "BOARD"), and its name in lower case.
+std::string ErasedKey(const std::string& host) {
+  std::string::size_type slash = host.find_last_of('/');
+  return DirectoryListings::Key(ParentOf(host)) + '/' +
+         FoldCase(slash == std::string::npos ? host : host.substr(slash + 1));
+}
+
 /// 0 when an existing entry may be written or replaced, else 5: a directory, or a file
 /// without any write permission bit (the DOS read-only attribute, which binds root too).
 int CheckWritable(const std::string& path) {
@@ -148,16 +156,26 @@ mode_t NewFileMode() {
 
 }  // namespace
 
+PosixFileSystem::PosixFileSystem(DriveMapping drives)
+    : drives_(std::move(drives)), listings_(ListDirectory, PathExists) {}
+
 std::string PosixFileSystem::HostPath(const std::string& name) {
   std::optional<std::string> mapped = MapDosName(name, drives_, drives_.drives.empty() ? "" : WorkingDirectory());
   if (!mapped) return "";
-  return ResolveLetterCase(*mapped, ListDirectory, PathExists);
+  return ResolveLetterCase(
+      *mapped, [this](const std::string& dir, const std::string& part) { return listings_.Match(dir, part); },
+      [this](const std::string& path) { return listings_.Exists(path); });
+}
+
+void PosixFileSystem::Forget(const std::string& name) {
+  std::string host = HostPath(name);
+  if (!host.empty()) listings_.Forget(host);
 }
 
 std::string PosixFileSystem::PathForCreate(const std::string& name) {
   std::string host = HostPath(name);
-  if (PathExists(host)) return host;
-  auto erased = erased_.find(FoldCase(host));
+  if (listings_.Exists(host)) return host;
+  auto erased = erased_.find(ErasedKey(host));
   return erased != erased_.end() ? erased->second : host;
 }
 
@@ -228,6 +246,7 @@ int PosixFileSystem::Create(const std::string& name, FileHandle* file) {
   if (int err = CheckWritable(host)) return err;
   int fd = open(host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
+  listings_.Added(host);
   *file = fd;
   paths_[fd] = host;
   return kDosOk;
@@ -319,7 +338,8 @@ int PosixFileSystem::Erase(const std::string& name) {
   if (S_ISDIR(st.st_mode)) return kDosAccessDenied;
   if (!S_ISLNK(st.st_mode) && (st.st_mode & 0222) == 0) return kDosAccessDenied;
   if (unlink(host.c_str()) != 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
-  erased_[FoldCase(host)] = host;
+  listings_.Removed(host);
+  erased_[ErasedKey(host)] = host;
   return kDosOk;
 }
 
@@ -337,6 +357,7 @@ int PosixFileSystem::CreateTemp(const std::string& name, FileHandle* file) {
   // Held until the file is renamed or removed: a lock that can be had shows a file whose
   // writer is gone (RemoveLeftoverTemps).
   flock(fd, LOCK_EX | LOCK_NB);
+  listings_.Added(buffer.data());
   // A file that is replaced keeps its permissions and, where allowed, its owner: the board
   // software or the nightly run may be another user than the one who replaces it.
   struct stat existing;
@@ -368,7 +389,11 @@ int PosixFileSystem::CommitTemp(FileHandle file, const std::string& name) {
     err = DosErrorFromErrno(errno, DosOperation::kOpen, dest);
   }
   // A temporary file that cannot be removed now is tried again on the way out of the run.
-  if (err == kDosOk || unlink(temp.c_str()) == 0) ForgetTemp(temp);
+  if (err == kDosOk || unlink(temp.c_str()) == 0) {
+    ForgetTemp(temp);
+    listings_.Removed(temp);
+  }
+  if (err == kDosOk) listings_.Added(dest);
   // The data reached the disk before the rename; a failing close cannot take it back.
   close(file);
   return err;
@@ -378,7 +403,10 @@ void PosixFileSystem::DiscardTemp(FileHandle file) {
   std::string temp = temps_[file];
   temps_.erase(file);
   paths_.erase(file);
-  if (!temp.empty() && unlink(temp.c_str()) == 0) ForgetTemp(temp);
+  if (!temp.empty() && unlink(temp.c_str()) == 0) {
+    ForgetTemp(temp);
+    listings_.Removed(temp);
+  }
   close(file);
 }
 
@@ -395,6 +423,7 @@ int PosixFileSystem::RemoveLeftoverTemps(const std::string& dir) {
     // Only a regular file that nobody holds: a live writer keeps its lock.
     if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
         unlink(path.c_str()) == 0) {
+      listings_.Removed(path);
       ++removed;
     }
     close(fd);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/directory_listings.h"
 #include "platform/drives.h"
 #include "platform/file_system.h"
 
@@ -13,7 +14,7 @@ namespace dorvex {
 /// of `drives` (none: letters are dropped).
 class PosixFileSystem : public FileSystem {
  public:
-  explicit PosixFileSystem(DriveMapping drives = {}) : drives_(std::move(drives)) {}
+  explicit PosixFileSystem(DriveMapping drives = {});
   PosixFileSystem(const PosixFileSystem&) = delete;
   PosixFileSystem& operator=(const PosixFileSystem&) = delete;
 
@@ -36,6 +37,7 @@ class PosixFileSystem : public FileSystem {
   void DiscardTemp(FileHandle file) override;
   int RemoveLeftoverTemps(const std::string& dir) override;
   std::string HostPath(const std::string& name) override;
+  void Forget(const std::string& name) override;
 
  private:
   /// The host path for a name that is to be created: an existing entry, else the spelling
@@ -44,8 +46,11 @@ class PosixFileSystem : public FileSystem {
 
   DriveMapping drives_;
 
-  /// Erased files by their host path folded to lower case, with their exact spelling.
+  /// Erased files by their directory and their name folded to lower case, with the exact
+  /// host path they had.
   std::map<std::string, std::string> erased_;
+  /// The directories looked into during the run, for letter case and existence.
+  DirectoryListings listings_;
   /// Open temporary files with their host paths.
   std::map<FileHandle, std::string> temps_;
   /// Host paths of open files, for error numbers that depend on the path.

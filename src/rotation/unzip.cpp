@@ -38,6 +38,7 @@ void ExtractScreen(DosServices& dos, const std::string& archive, const std::stri
   if (!archive_path.empty() && !dir_path.empty()) {
     std::vector<std::string> args = {"-o", "-j", "-C", AsArgument(archive_path), member, "-d", AsArgument(dir_path)};
     status = DoExec(dos, kUnzipProgram, args, cursor);
+    if (status == 0) dos.files.Forget(dir);  // the child wrote there
   }
   if (status != 0) {
     CheckIo(dos.console.WriteLine(std::string("Unable run ") + kUnzipProgram + ", error #" +

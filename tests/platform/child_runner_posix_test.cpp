@@ -56,6 +56,20 @@ TEST(PosixChildRunner, FindsProgramsInAnyLetterCaseWithOrWithoutADosExtension) {
   EXPECT_EQ(runner.Run("fails", {}), 0) << "the child's own exit code is not reported";
 }
 
+// A name is looked up once per run: a program that appears later does not change the choice.
+TEST(PosixChildRunner, RunsTheProgramFoundFirstEveryTime) {
+  ProgramDir programs;
+  programs.Add("Unpack.EXE");
+  PosixChildRunner runner;
+  EXPECT_EQ(runner.Run("unpack", {"1"}), 0);
+  EXPECT_EQ(runner.Run("no-such-unpacker", {}), 2);
+  programs.Add("unpack");
+  programs.Add("no-such-unpacker");
+  EXPECT_EQ(runner.Run("unpack", {"2"}), 0);
+  EXPECT_EQ(programs.Output(), "Unpack.EXE\n2\n");
+  EXPECT_EQ(runner.Run("no-such-unpacker", {}), 2);
+}
+
 TEST(PosixChildRunner, MissingAndUnrunnableProgramsGiveTheirDosErrors) {
   ProgramDir programs;
   programs.Add("noexec", 0644);

@@ -71,6 +71,7 @@ TEST_F(PosixFileSystemTest, ReadWriteSizeAndTime) {
 // A board that looks for welcome.scr must still find it after WELCOME.SCR was installed.
 TEST_F(PosixFileSystemTest, AReplacedFileKeepsItsSpelling) {
   testing::WriteText(dir / "welcome.scr", "old");
+  testing::WriteText(dir / "menu.bbs", "old");
   ASSERT_EQ(files.Erase("WELCOME.SCR"), kDosOk);
   FileHandle f;
   ASSERT_EQ(files.Create("WELCOME.SCR", &f), kDosOk);
@@ -79,12 +80,73 @@ TEST_F(PosixFileSystemTest, AReplacedFileKeepsItsSpelling) {
   EXPECT_EQ(testing::ReadText(dir / "welcome.scr"), "new");
   EXPECT_FALSE(testing::Exists(dir / "WELCOME.SCR"));
 
-  testing::WriteText(dir / "menu.bbs", "old");
   ASSERT_EQ(files.Erase("MENU.BBS"), kDosOk);
   ASSERT_EQ(files.CreateTemp("MENU.BBS", &f), kDosOk);
   ASSERT_EQ(files.Write(f, "new", 3), kDosOk);
   ASSERT_EQ(files.CommitTemp(f, "MENU.BBS"), kDosOk);
   EXPECT_EQ(testing::ReadText(dir / "menu.bbs"), "new");
+}
+
+// However the directory is written, a file erased there and made again keeps its spelling.
+TEST_F(PosixFileSystemTest, AnErasedNameIsRememberedByItsDirectory) {
+  testing::MakeDirs(dir / "BOARD");
+  struct Case {
+    std::string erased_as, created_as;
+    bool through_temp;
+  };
+  const std::vector<Case> cases = {{".\\BOARD\\NEWS.RIP", "BOARD\\news.rip", false},
+                                   {"BOARD\\NEWS.RIP", ".\\board\\News.Rip", false},
+                                   {"board/news.rip", "C:BOARD\\\\news.rip", false},
+                                   {".\\BOARD\\NEWS.RIP", "board\\news.RIP", true}};
+  for (const Case& c : cases) {
+    PosixFileSystem fresh;
+    testing::WriteText(dir / "BOARD/NEWS.RIP", "old");
+    ASSERT_EQ(fresh.Erase(c.erased_as), kDosOk) << c.erased_as;
+    FileHandle f;
+    if (c.through_temp) {
+      ASSERT_EQ(fresh.CreateTemp(c.created_as, &f), kDosOk);
+      ASSERT_EQ(fresh.Write(f, "new", 3), kDosOk);
+      ASSERT_EQ(fresh.CommitTemp(f, c.created_as), kDosOk);
+    } else {
+      ASSERT_EQ(fresh.Create(c.created_as, &f), kDosOk) << c.created_as;
+      ASSERT_EQ(fresh.Write(f, "new", 3), kDosOk);
+      ASSERT_EQ(fresh.Close(f), kDosOk);
+    }
+    EXPECT_EQ(testing::ReadText(dir / "BOARD/NEWS.RIP"), "new") << c.erased_as << " then " << c.created_as;
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir / "BOARD")) ++entries;
+    EXPECT_EQ(entries, 1) << c.erased_as << " then " << c.created_as;
+  }
+}
+
+// Directories are listed once per run; what the layer itself changes is seen at once, and what
+// a child program wrote is seen once the directory is forgotten.
+TEST_F(PosixFileSystemTest, LookUpsSeeEveryChangeOfTheLayerAndForgottenDirectories) {
+  testing::MakeDirs(dir / "SUB");
+  testing::WriteText(dir / "SUB/A.TXT", "a");
+  EXPECT_EQ(files.GetAttributes("sub\\a.txt"), kDosOk);
+  FileHandle f;
+  ASSERT_EQ(files.Create("SUB\\New.Txt", &f), kDosOk);
+  ASSERT_EQ(files.Close(f), kDosOk);
+  EXPECT_EQ(files.HostPath("sub\\NEW.TXT"), "SUB/New.Txt");
+  ASSERT_EQ(files.Erase("sub\\new.txt"), kDosOk);
+  EXPECT_EQ(files.GetAttributes("SUB\\NEW.TXT"), kDosFileNotFound);
+  ASSERT_EQ(files.CreateTemp("SUB\\Made.Txt", &f), kDosOk);
+  ASSERT_EQ(files.CommitTemp(f, "SUB\\Made.Txt"), kDosOk);
+  EXPECT_EQ(files.HostPath("sub\\made.TXT"), "SUB/Made.Txt");
+  ASSERT_EQ(files.CreateTemp("SUB\\GONE.TXT", &f), kDosOk);
+  files.DiscardTemp(f);
+  EXPECT_EQ(files.GetAttributes("SUB\\GONE.TXT"), kDosFileNotFound);
+
+  // A child program unpacks into SUB, and into a directory it makes itself.
+  testing::WriteText(dir / "SUB/UNPACKED.SCR", "u");
+  testing::MakeDirs(dir / "Made");
+  testing::WriteText(dir / "Made/X.SCR", "x");
+  files.Forget("SUB");
+  files.Forget("MADE");
+  EXPECT_EQ(files.HostPath("SUB\\unpacked.scr"), "SUB/UNPACKED.SCR");
+  EXPECT_EQ(files.HostPath("made\\x.scr"), "Made/X.SCR");
+  EXPECT_EQ(files.GetAttributes("Sub\\A.TXT"), kDosOk);
 }
 
 TEST_F(PosixFileSystemTest, TemporaryFilesReplaceOnlyWhenCommitted) {

@@ -183,6 +183,28 @@ TEST(Check, MissingScreenIsFoundInTheArchiveOrReported) {
             "1 problem found.\n");
 }
 
+// The folder is listed once for all names: screens in any letter case are found among many
+// other files, and a screen that is only like another name is not taken for it.
+TEST(Check, ScreensInAnyLetterCaseAmongManyOtherFiles) {
+  ScratchDir dir;
+  BoardFixture board = BoardFixture::Good();
+  board.Write(dir, {"MAIN1", "MAIN2", "MEMDAY"});
+  WriteText(dir / "SCREENS/xmas.scr", "x");
+  WriteText(dir / "SCREENS/Xmas.Bbs", "x");
+  WriteText(dir / "SCREENS/XMAS.RIP.OLD", "x");
+  WriteText(dir / "SCREENS/XMAS", "x");
+  for (int i = 0; i < 300; ++i) WriteText(dir / ("SCREENS/NOTE" + std::to_string(i) + ".TXT"), "n");
+  RunResult result = RunCtl({"check"}, dir.path());
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.out,
+            "DORVEX.DAT record 1 (Christmas) HolidayCode: no screen XMAS.RIP in \"SCREENS\\\"; the target is left "
+            "without such a screen (hint: add the screen file, or remove the name)\n"
+            "1 problem found.\n");
+  WriteText(dir / "SCREENS/xmas.rip", "x");
+  result = RunCtl({"check"}, dir.path());
+  EXPECT_EQ(result.exit_code, 0) << result.out;
+}
+
 TEST(Check, ReadOnlyDataFilesAndMissingHolidayFile) {
   ScratchDir dir;
   BoardFixture::Good().Write(dir);

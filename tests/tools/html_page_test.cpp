@@ -40,15 +40,15 @@ TEST(PreviewPage, ExampleBoardChristmasFromTheArchive) {
                                   "ANSI NEWS1.SCR as a caller sees it",
                                   "ASCII NEWS1.BBS as a caller sees it",
                                   "Tile: graphic NEWS1.RIP, RIP graphics, 46 bytes",
-                                  "ANSI BYE1.SCR as a caller sees it",
-                                  "ASCII BYE1.BBS as a caller sees it",
-                                  "Tile: graphic BYE1.RIP, RIP graphics, 49 bytes",
+                                  "ANSI WINTER.SCR as a caller sees it",
+                                  "ASCII WINTER.BBS as a caller sees it",
+                                  "Tile: graphic WINTER.RIP, RIP graphics, 40 bytes",
                               }));
   // The screens are read out of the archive into memory: nothing is unpacked beside it.
   RunResult listing = RunProgram("ls", {dir / "SCREENS"}, {});
   EXPECT_EQ(listing.out, "HOLISCRN.ZIP\n");
   std::string html = ReadText(dir / "page/index.html");
-  EXPECT_NE(html.find("<p>Holidays today: Christmas (XMAS)</p>"), std::string::npos);
+  EXPECT_NE(html.find("<p>Holidays today: Winter (WINTER; Range: every day from 11/15 to 02/01), Christmas (XMAS)</p>"), std::string::npos);
   EXPECT_NE(html.find("<h2>Entry 1 &quot;BOARD\\WELCOME&quot; (Christmas)</h2>"), std::string::npos);
 }
 
@@ -158,11 +158,12 @@ TEST(CalendarPage, EachHolidayOnceWithItsRuleAndPictures) {
   ASSERT_EQ(result.exit_code, 0) << result.err;
   EXPECT_EQ(result.out, text.out);
   std::vector<PageImage> images = CheckedImages(dir / "page");
-  EXPECT_EQ(images.size(), 6u * 3);
+  // Six dated holidays, the Winter season and the Sunday weekly record.
+  EXPECT_EQ(images.size(), 8u * 3);
   std::string html = ReadText(dir / "page/index.html");
   size_t sections = 0;
   for (size_t at = html.find("<section>"); at != std::string::npos; at = html.find("<section>", at + 1)) ++sections;
-  EXPECT_EQ(sections, 6u);
+  EXPECT_EQ(sections, 8u);
   // 2026 has three Fridays the 13th: one holiday, three dates.
   EXPECT_NE(html.find("<h2>Friday the 13th (DV3074)</h2>\n<p class=\"fact\">on 02/13 Fri, 03/13 Fri, 11/13 Fri</p>\n"
                       "<p class=\"fact\">rule: first Friday the 13th (taken on every Friday the 13th)</p>"),

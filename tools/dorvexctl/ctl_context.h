@@ -34,6 +34,9 @@ struct HostOutput {
   std::function<std::string(const std::string& path, std::string_view bytes)> write_file;
 };
 
+/// The entry names of a host directory; empty when it cannot be read.
+using FolderLister = std::function<std::optional<std::vector<std::string>>(const std::string& host_path)>;
+
 /// What every command works with.
 struct CtlContext {
   FileSystem& files;
@@ -47,6 +50,7 @@ struct CtlContext {
   DriveMapping drives;
   /// Why DORVEX_DRIVES cannot be used; every command then stops before touching a file.
   std::string drives_problem;
+  FolderLister list_folder = {};
 };
 
 /// Exit codes of every command.

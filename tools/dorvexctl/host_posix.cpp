@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -84,6 +85,18 @@ bool EndedWell(pid_t pid) {
 }  // namespace
 
 bool EnterDirectory(const std::string& dir) { return chdir(dir.c_str()) == 0; }
+
+std::optional<std::vector<std::string>> ListFolder(const std::string& host_path) {
+  DIR* d = opendir(host_path.c_str());
+  if (d == nullptr) return std::nullopt;
+  std::vector<std::string> names;
+  while (dirent* entry = readdir(d)) {
+    std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(std::move(name));
+  }
+  closedir(d);
+  return names;
+}
 
 std::optional<std::vector<std::string>> ListZipMembers(const std::string& host_path) {
   UnzipChild child = StartUnzip({"-Z1", host_path});

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
                               dorvex::ctl::ReadZipMember,
                               {dorvex::ctl::MakeDirectory, dorvex::ctl::WriteHostFile},
                               drives,
-                              drives_problem};
+                              drives_problem,
+                              dorvex::ctl::ListFolder};
   int code = dorvex::ctl::RunCtl(argc, argv, ctx, dorvex::ctl::EnterDirectory);
   std::cout.flush();
   // Output that did not arrive whole (a full disk, a closed pipe) must not pass for success.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,12 @@ struct ScreenKind {
 std::vector<ScreenKind> ConfiguredKinds(const INIStuff& ini);
 
 /// Finds the source screens a run would install: a file in SourcePath, or, with an
-/// archive configured, a member of the archive.
+/// archive configured, a member of the archive. The folder is listed and the archive's
+/// members are indexed once, so a folder of many other files costs one listing.
 class ScreenFinder {
  public:
-  ScreenFinder(const INIStuff& ini, FileSystem& files, const ArchiveLister& list_archive);
+  ScreenFinder(const INIStuff& ini, FileSystem& files, const ArchiveLister& list_archive,
+               const FolderLister& list_folder = {});
 
   /// Where the screen `name`.`extension` would come from ("C:\SCR\MAIN.SCR", "member of
   /// C:\SCR\HOLI.ZIP"), or empty when a run would find it nowhere.
@@ -39,10 +43,19 @@ class ScreenFinder {
  private:
   const INIStuff& ini_;
   FileSystem& files_;
+  /// False when no file of that name (letter case ignored) is in the folder of `source`,
+  /// a DOS name; true when there may be.
+  bool MayBeInFolder(const std::string& source);
+
   const ArchiveLister& list_archive_;
+  FolderLister list_folder_;
   std::string archive_name_;
   bool listed_ = false;
-  std::optional<std::vector<std::string>> members_;
+  /// The archive's members by their name in lower case, the first of each in archive order.
+  std::optional<std::map<std::string, std::string>> members_;
+  /// Folders by their DOS name: the names of their entries in lower case, or nothing when
+  /// the folder cannot be listed.
+  std::map<std::string, std::optional<std::set<std::string>>> folders_;
 };
 
 }  // namespace dorvex::ctl

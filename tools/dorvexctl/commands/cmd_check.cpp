@@ -8,7 +8,7 @@ int CmdCheck(CtlContext& ctx, int year) {
   BoardFiles files;
   if (!LoadBoard(ctx, files)) return kExitUsage;
   BoardView board = ViewBoard(files);
-  ScreenFinder screens(board.ini, ctx.files, ctx.list_archive);
+  ScreenFinder screens(board.ini, ctx.files, ctx.list_archive, ctx.list_folder);
   CheckScope scope{board, ctx.files, screens, static_cast<uint16_t>(year)};
   Problems problems = CheckBoard(scope);
   for (const Problem& p : problems) ctx.out << FormatProblem(p) << "\n";

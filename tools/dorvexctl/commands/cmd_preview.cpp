@@ -90,21 +90,12 @@ static int PreviewText(CtlContext& ctx, const BoardView& board, const RunPreview
     return kExitFine;
   }
   if (board.holiday_stage) {
-    out << "  Holidays today: ";
-    if (run.HolidayCount == 0) out << "none";
-    for (int h = 0; h < run.HolidayCount; ++h) {
-      const HolidayStuff& today = run.Todays[h];
-      // A season or weekly record says which rule brings it today.
-      std::string rule = RecurringRule(today);
-      out << (h == 0 ? "" : ", ") << Shown(today.HolidayName.Text()) << " (" << Shown(today.HolidayCode.Text())
-          << (rule.empty() ? "" : "; " + rule) << ")";
-    }
-    out << "\n";
+    out << "  Holidays today: " << TodaysHolidaysText(run.Todays.data(), run.HolidayCount) << "\n";
   } else {
     out << "  No active swap entry is holiday-enabled: DORVEX.DAT is not read.\n";
   }
 
-  ScreenFinder screens(board.ini, ctx.files, ctx.list_archive);
+  ScreenFinder screens(board.ini, ctx.files, ctx.list_archive, ctx.list_folder);
   bool all_found = true;
   for (const TargetChoice& choice : run.choices) {
     const SwapEntry& e = board.swap.Entry(choice.entry);

@@ -6,6 +6,7 @@
 #include "pictures/page_writer.h"
 #include "pictures/screen_pictures.h"
 #include "text/display_text.h"
+#include "text/holiday_words.h"
 
 namespace dorvex::ctl {
 
@@ -59,12 +60,7 @@ bool WritePreviewPage(CtlContext& ctx, const BoardView& board, const RunPreview&
     page.intro.push_back("No swap entry is active: nothing is chosen or installed.");
   } else {
     if (board.holiday_stage) {
-      std::string names;
-      for (int h = 0; h < run.HolidayCount; ++h) {
-        names += (h == 0 ? "" : ", ") + Shown(run.Todays[h].HolidayName.Text()) + " (" +
-                 Shown(run.Todays[h].HolidayCode.Text()) + ")";
-      }
-      page.intro.push_back("Holidays today: " + (names.empty() ? std::string("none") : names));
+      page.intro.push_back("Holidays today: " + TodaysHolidaysText(run.Todays.data(), run.HolidayCount));
     } else {
       page.intro.push_back("No active swap entry is holiday-enabled: DORVEX.DAT is not read.");
     }

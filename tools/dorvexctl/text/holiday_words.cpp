@@ -6,6 +6,7 @@
 #include "calendar/recurring_holidays.h"
 #include "calendar/moveable_feasts.h"
 #include "board/names.h"
+#include "text/display_text.h"
 
 namespace dorvex::ctl {
 
@@ -118,6 +119,17 @@ std::vector<int> InternalPlaces(const std::vector<HolidayStuff>& records) {
     places.push_back(ordinary ? ++next : 0);
   }
   return places;
+}
+
+std::string TodaysHolidaysText(const HolidayStuff* todays, int count) {
+  if (count == 0) return "none";
+  std::string text;
+  for (int h = 0; h < count; ++h) {
+    std::string rule = RecurringRule(todays[h]);
+    text += (h == 0 ? "" : ", ") + Shown(todays[h].HolidayName.Text()) + " (" + Shown(todays[h].HolidayCode.Text()) +
+            (rule.empty() ? "" : "; " + rule) + ")";
+  }
+  return text;
 }
 
 }  // namespace dorvex::ctl

@@ -32,6 +32,10 @@ std::string RecurringShort(const HolidayStuff& h);
 /// "Weekly: every Saturday of July"; empty for the other kinds.
 std::string RecurringRule(const HolidayStuff& h);
 
+/// Today's holidays as preview lists them: "Name (CODE)" each, a season or weekly record with
+/// the rule that brings it today, separated by ", "; "none" when there are none.
+std::string TodaysHolidaysText(const HolidayStuff* todays, int count);
+
 /// What rule data field `field` (1..4, HData1..HData4) means in a Range or Weekly record, with
 /// its value read: "first month: November", "not read"; empty for the other kinds.
 std::string RuleDataNote(const HolidayStuff& h, int field);
