@@ -56,6 +56,8 @@ int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryCh
       ->type_name("DIR")
       ->check(named);
 
+  CLI::App* edit = app.add_subcommand("edit", "Edit the three files full-screen (a terminal of at least 80 x 25)");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -77,7 +79,8 @@ int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryCh
   if (*check) return CmdCheck(ctx, check_year);
   if (*calendar) return CmdCalendar(ctx, year, json, calendar_html);
   if (*preview) return CmdPreview(ctx, date, preview_html);
-  ctx.err << "dorvexctl: name a command: show, export, import, check, calendar or preview (see dorvexctl --help).\n";
+  if (*edit) return CmdEdit(ctx);
+  ctx.err << "dorvexctl: name a command: show, edit, export, import, check, calendar or preview (see dorvexctl --help).\n";
   return kExitUsage;
 }
 

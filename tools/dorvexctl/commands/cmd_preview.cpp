@@ -69,6 +69,11 @@ int CmdPreview(CtlContext& ctx, const std::string& date, const std::string& html
   return code;
 }
 
+int PreviewBoard(CtlContext& ctx, const BoardFiles& files, const TodayDate& today) {
+  BoardView board = ViewBoard(files);
+  return PreviewText(ctx, board, PreviewRun(board, today, ctx.files), today);
+}
+
 static int PreviewText(CtlContext& ctx, const BoardView& board, const RunPreview& run, const TodayDate& date) {
   const TodayDate* today = &date;
   std::ostream& out = ctx.out;

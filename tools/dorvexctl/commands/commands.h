@@ -4,6 +4,7 @@
 
 #include "ctl_context.h"
 #include "board/data_files.h"
+#include "calendar/today.h"
 
 namespace dorvex::ctl {
 
@@ -22,6 +23,10 @@ int CmdCalendar(CtlContext& ctx, int year, bool json, const std::string& html_di
 /// What a run on `date` (YYYY-MM-DD, empty: today) would do; changes nothing. With
 /// `html_dir`, also a page with the pictures of the screens it would install there.
 int CmdPreview(CtlContext& ctx, const std::string& date, const std::string& html_dir = "");
+/// The text of preview for data files already read, on `today`.
+int PreviewBoard(CtlContext& ctx, const BoardFiles& files, const TodayDate& today);
+/// The full-screen editor of the three files; kExitUsage when there is no terminal of 80 x 25.
+int CmdEdit(CtlContext& ctx);
 
 /// Reads the data files, reporting a failure on standard error; false when one failed.
 bool LoadBoard(CtlContext& ctx, BoardFiles& board);

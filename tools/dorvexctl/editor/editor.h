@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ctl_context.h"
+#include "editor/edited_board.h"
+#include "editor/view.h"
+
+namespace dorvex::ctl::editor {
+
+/// What the editor needs from outside besides the console.
+struct EditorHost {
+  /// The files, the clock and the archive lister of the command; its streams are not used
+  /// while the editor runs.
+  CtlContext& ctx;
+  std::function<void()> beep;
+  /// Runs a replacement of data files with the program's ending signals held back.
+  std::function<int(const std::function<int()>&)> guarded = [](const std::function<int()>& write) { return write(); };
+};
+
+/// The full-screen editor of the three data files: a stack of views over the records, drawn
+/// into the screen image; nothing is written before Save.
+class Editor {
+ public:
+  Editor(EditorHost host, const BoardFiles& files);
+
+  /// Draws the whole screen as the views now stand.
+  void Draw();
+  /// Takes one key.
+  void HandleKey(const Key& key);
+  /// True once the sysop has quit.
+  bool done() const { return done_; }
+
+  EditedBoard& board() { return board_; }
+  EditorHost& host() { return host_; }
+  /// Notes that the sysop changed something since the last save.
+  void Touch() { unsaved_ = true; }
+  bool unsaved() const { return unsaved_; }
+  void Beep() { host_.beep(); }
+  void Say(std::string message) { message_ = std::move(message); }
+  /// Refuses a key: a beep, and a message when there is one.
+  void Refuse(const std::string& message = "");
+  /// Shows the cursor on a cell after the drawing (a field being edited).
+  void CursorAt(int column, int row) { cursor_column_ = column, cursor_row_ = row; }
+
+  void Push(std::unique_ptr<View> view);
+  void Pop();
+  /// Back to the main menu, and on from there to `view` when given.
+  void OpenFromMenu(std::unique_ptr<View> view);
+
+  /// Asks whether to save, then saves the changed files.
+  void AskSave();
+  /// Quits, asking first when there are unsaved changes.
+  void AskQuit();
+  /// Saves the changed files now; a file changed on the disk since it was read is asked
+  /// about first. `then` runs after a save that wrote everything.
+  void Save(std::function<void(Editor&)> then = nullptr);
+  void Quit() { done_ = true; }
+
+ private:
+  void WriteFiles(std::vector<NewFile> files, const std::function<void(Editor&)>& then);
+
+  EditorHost host_;
+  EditedBoard board_;
+  std::vector<std::unique_ptr<View>> views_;
+  std::vector<std::unique_ptr<View>> gone_;  // popped during the current key
+  std::string message_;
+  bool unsaved_ = false;
+  bool done_ = false;
+  int cursor_column_ = 0, cursor_row_ = 0;
+};
+
+}  // namespace dorvex::ctl::editor

@@ -1,0 +1,82 @@
+#include "editor/run_editor.h"
+
+#include "commands/commands.h"
+#include "console/keyboard.h"
+#include "console/palette.h"
+#include "console/video.h"
+#include "console/video_startup.h"
+#include "editor/buffered_display.h"
+#include "editor/editor.h"
+#include "platform/terminal_posix.h"
+#include "platform/terminal_session_posix.h"
+
+namespace dorvex::ctl::editor {
+
+int RunEditor(CtlContext& ctx) {
+  TerminalTraits traits = ProbeTerminal();
+  if (!TerminalSession::Available() || !traits.draws) {
+    ctx.err << "dorvexctl edit: needs a terminal that can show a full screen (standard input and output on a "
+               "terminal, TERM not dumb). To change the files from a script use dorvexctl export and import.\n";
+    return kExitUsage;
+  }
+  TerminalSize size = TerminalSession::Size();
+  if (size.columns < kScreenColumns || size.rows < kScreenRows) {
+    ctx.err << "dorvexctl edit: the terminal has " << size.columns << " columns and " << size.rows
+            << " rows; the editor needs at least 80 x 25. Make the window larger and start it again.\n";
+    return kExitUsage;
+  }
+  BoardFiles files;
+  if (!LoadBoard(ctx, files)) return kExitUsage;
+
+  if (traits.colour) SetColourPalette();
+  DetectAdapter(traits.colour);
+  SelectVideoOutput();
+  PosixTerminal terminal(traits);
+  BufferedDisplay display(terminal);
+  SessionKeyboard keys;
+  StartKeyboard(keys);
+  TerminalSession session;
+  if (!session.Begin()) {
+    ctx.err << "dorvexctl edit: cannot set the terminal's input mode; no file was changed.\n";
+    return kExitUsage;
+  }
+  AttachDisplay(&display);
+
+  EditorHost host{ctx, [&session] { session.Bell(); }};
+  host.guarded = [&session](const std::function<int()>& write) {
+    session.HoldSignals();
+    int result = write();
+    session.ReleaseSignals();
+    return result;
+  };
+  Editor editor(host, files);
+  bool input_ended = false;
+  while (!editor.done()) {
+    if (session.TakeResize()) display.Invalidate();
+    editor.Draw();
+    display.Flush();
+    while (!KeyPressed() && !keys.AtEnd()) {
+      session.WaitForInput();
+      if (session.TakeResize()) {
+        display.Invalidate();
+        display.Flush();
+      }
+    }
+    if (keys.AtEnd() && !KeyPressed()) {
+      input_ended = true;
+      break;
+    }
+    uint16_t word = GetKey();
+    editor.HandleKey(Key{word, Extended});
+  }
+  AttachDisplay(nullptr);
+  session.End();
+  if (input_ended) {
+    ctx.err << "dorvexctl edit: the terminal's input ended; " << (editor.unsaved() ? "the changes were not saved" : "nothing was changed")
+            << ".\n";
+    return kExitUsage;
+  }
+  return kExitFine;
+}
+
+}  // namespace dorvex::ctl::editor
