@@ -252,12 +252,12 @@ int PosixFileSystem::Open(const std::string& name, OpenMode mode, FileHandle* fi
     return DosErrorFromErrno(errno, DosOperation::kOpen, host);
   }
   // Opened for writing it cannot be a directory (the kernel refuses that); opened for
-  // reading it may be, or, where only a regular file will do, anything else.
-  struct stat st;
+  // reading it may be, and where only a regular file will do, anything else.
   bool refused = false;
-  if (mode == OpenMode::kRead) refused = fstat(fd, &st) != 0 || S_ISDIR(st.st_mode);
-  if (mode == OpenMode::kReadRegular) {
-    refused = fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, 0) != 0;
+  if (mode != OpenMode::kReadWrite) {
+    struct stat st;
+    refused = fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) ||
+              (mode == OpenMode::kReadRegular && (!S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, 0) != 0));
   }
   if (refused) {
     close(fd);
