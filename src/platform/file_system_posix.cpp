@@ -254,8 +254,8 @@ int PosixFileSystem::Open(const std::string& name, OpenMode mode, FileHandle* fi
   // Opened for writing it cannot be a directory (the kernel refuses that); opened for
   // reading it may be, and where only a regular file will do, anything else.
   bool refused = false;
+  struct stat st;
   if (mode != OpenMode::kReadWrite) {
-    struct stat st;
     refused = fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) ||
               (mode == OpenMode::kReadRegular && (!S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, 0) != 0));
   }
@@ -265,6 +265,7 @@ int PosixFileSystem::Open(const std::string& name, OpenMode mode, FileHandle* fi
   }
   *file = fd;
   paths_[fd] = host;
+  if (mode != OpenMode::kReadWrite) opened_sizes_[fd] = static_cast<uint64_t>(st.st_size);
   return kDosOk;
 }
 
@@ -283,6 +284,7 @@ int PosixFileSystem::Create(const std::string& name, FileHandle* file) {
 
 int PosixFileSystem::Read(FileHandle file, void* buffer, size_t size, size_t* got) {
   *got = 0;
+  opened_sizes_.erase(file);
   char* out = static_cast<char*>(buffer);
   int interrupted = 0;
   while (*got < size) {
@@ -314,6 +316,7 @@ int PosixFileSystem::Write(FileHandle file, const void* data, size_t size) {
 }
 
 int PosixFileSystem::Seek(FileHandle file, uint64_t offset) {
+  opened_sizes_.erase(file);
   if (lseek(file, static_cast<off_t>(offset), SEEK_SET) < 0) {
     return DosErrorFromErrno(errno, DosOperation::kRead, paths_[file]);
   }
@@ -321,6 +324,11 @@ int PosixFileSystem::Seek(FileHandle file, uint64_t offset) {
 }
 
 int PosixFileSystem::Size(FileHandle file, uint64_t* size) {
+  auto opened = opened_sizes_.find(file);
+  if (opened != opened_sizes_.end()) {
+    *size = opened->second;
+    return kDosOk;
+  }
   struct stat st;
   if (fstat(file, &st) != 0) return DosErrorFromErrno(errno, DosOperation::kRead, paths_[file]);
   *size = static_cast<uint64_t>(st.st_size);
@@ -337,6 +345,7 @@ int PosixFileSystem::Sync(FileHandle file) {
 int PosixFileSystem::Close(FileHandle file) {
   std::string host = paths_[file];
   paths_.erase(file);
+  opened_sizes_.erase(file);
   if (close(file) != 0 && errno != EINTR) return DosErrorFromErrno(errno, DosOperation::kWrite, host);
   return kDosOk;
 }

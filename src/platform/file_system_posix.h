@@ -86,6 +86,9 @@ class PosixFileSystem : public FileSystem {
   std::map<FileHandle, std::string> temps_;
   /// Host paths of open files, for error numbers that depend on the path.
   std::map<FileHandle, std::string> paths_;
+  /// Files opened for reading, with the size Open saw, until anything is read from them: the
+  /// size asked right after opening is that one.
+  std::map<FileHandle, uint64_t> opened_sizes_;
 };
 
 /// Removes the temporary files this process has open; safe in a signal handler, which then

@@ -67,6 +67,22 @@ TEST_F(PosixFileSystemTest, ReadWriteSizeAndTime) {
   ASSERT_EQ(files.GetTime(f, &time), kDosOk);
   EXPECT_EQ(time.seconds, 1000000000);
   EXPECT_EQ(files.Close(f), kDosOk);
+
+  // The size of a file opened for reading is the one it has when asked: once reading has
+  // begun, what another program added counts; the next file opened has its own.
+  ASSERT_EQ(files.Open("DATA.BIN", OpenMode::kReadRegular, &f), kDosOk);
+  ASSERT_EQ(files.Size(f, &size), kDosOk);
+  EXPECT_EQ(size, 11u);
+  ASSERT_EQ(files.Read(f, buffer, 5, &got), kDosOk);
+  testing::WriteText(dir / "DATA.BIN", "hello world, again");
+  ASSERT_EQ(files.Size(f, &size), kDosOk);
+  EXPECT_EQ(size, 18u);
+  EXPECT_EQ(files.Close(f), kDosOk);
+  testing::WriteText(dir / "SHORT.BIN", "abc");
+  ASSERT_EQ(files.Open("SHORT.BIN", OpenMode::kRead, &f), kDosOk);
+  ASSERT_EQ(files.Size(f, &size), kDosOk);
+  EXPECT_EQ(size, 3u);
+  EXPECT_EQ(files.Close(f), kDosOk);
 }
 
 // A board that looks for welcome.scr must still find it after WELCOME.SCR was installed.
