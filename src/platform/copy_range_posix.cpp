@@ -28,6 +28,7 @@ bool WritingFailed(int err) { return err == ENOSPC || err == EDQUOT || err == EF
 
 int PosixFileSystem::CopyRange(FileHandle in, FileHandle out, uint64_t size, uint64_t* copied) {
   *copied = 0;
+  opened_sizes_.erase(in);
   int interrupted = 0;
   while (*copied < size) {
     size_t piece = static_cast<size_t>(std::min(size - *copied, kMostAtOnce));

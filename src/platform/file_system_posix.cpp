@@ -39,11 +39,6 @@ std::vector<std::string> ListDirectory(const std::string& dir) {
 // A call interrupted this many times in a row counts as failed, so that it cannot go on for ever.
 constexpr int kInterruptedTries = 100;
 
-bool PathExists(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0;
-}
-
 std::string FoldCase(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(),
                  [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
@@ -64,27 +59,9 @@ std::string ErasedKey(const std::string& host) {
          FoldCase(slash == std::string::npos ? host : host.substr(slash + 1));
 }
 
-/// 0 when an existing entry may be written or replaced, else 5: a directory, or a file
-/// without any write permission bit (the DOS read-only attribute, which binds root too).
-int CheckWritable(const std::string& path) {
-  struct stat st;
-  if (stat(path.c_str(), &st) != 0) return kDosOk;
-  if (S_ISDIR(st.st_mode)) return kDosAccessDenied;
-  if ((st.st_mode & 0222) == 0) return kDosAccessDenied;
-  return kDosOk;
-}
-
-/// The file that replacing `path` must write: the file a symbolic link points to (so the
-/// link stays and its file gets the new contents), or `path` itself.
-std::string ReplacedFile(const std::string& path) {
-  struct stat st;
-  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  char* resolved = realpath(path.c_str(), nullptr);
-  if (resolved == nullptr) return path;
-  std::string target = resolved;
-  free(resolved);
-  return target;
-}
+/// A file without any write permission bit has the DOS read-only attribute, which binds root
+/// too.
+bool IsReadOnly(const struct stat& st) { return (st.st_mode & 0222) == 0; }
 
 std::string WorkingDirectory() {
   char* cwd = getcwd(nullptr, 0);
@@ -157,9 +134,61 @@ mode_t NewFileMode() {
 }  // namespace
 
 PosixFileSystem::PosixFileSystem(DriveMapping drives)
-    : drives_(std::move(drives)), listings_(ListDirectory, PathExists) {}
+    : drives_(std::move(drives)), listings_(ListDirectory, [this](const std::string& path) {
+        looked_up_path_ = path;
+        looked_up_.found = lstat(path.c_str(), &looked_up_.st) == 0;
+        looked_up_.error = looked_up_.found ? 0 : errno;
+        return looked_up_.found;
+      }) {}
+
+PosixFileSystem::PathStatus PosixFileSystem::LinkStatus(const std::string& host) {
+  PathStatus status;
+  if (!host.empty() && host == looked_up_path_) {
+    status = looked_up_;
+  } else {
+    status.found = lstat(host.c_str(), &status.st) == 0;
+    status.error = status.found ? 0 : errno;
+  }
+  looked_up_path_.clear();
+  return status;
+}
+
+PosixFileSystem::PathStatus PosixFileSystem::Status(const std::string& host) {
+  // Only a link needs another question: a path that is missing or no link is the same
+  // either way.
+  PathStatus status = LinkStatus(host);
+  if (status.found && S_ISLNK(status.st.st_mode)) {
+    status.found = stat(host.c_str(), &status.st) == 0;
+    status.error = status.found ? 0 : errno;
+  }
+  return status;
+}
+
+int PosixFileSystem::CheckWritable(const PathStatus& status) {
+  if (!status.found) return kDosOk;
+  if (S_ISDIR(status.st.st_mode) || IsReadOnly(status.st)) return kDosAccessDenied;
+  return kDosOk;
+}
+
+std::pair<std::string, PosixFileSystem::PathStatus> PosixFileSystem::ReplacedFile(const std::string& host) {
+  PathStatus status = LinkStatus(host);
+  if (!status.found || !S_ISLNK(status.st.st_mode)) return {host, status};
+  char* resolved = realpath(host.c_str(), nullptr);
+  std::string target = resolved != nullptr ? resolved : host;
+  free(resolved);
+  return {target, Status(target)};
+}
+
+int PosixFileSystem::CheckErasable(const std::string& host) {
+  PathStatus status = LinkStatus(host);
+  if (!status.found) return DosErrorFromErrno(status.error, DosOperation::kOpen, host);
+  if (S_ISDIR(status.st.st_mode)) return kDosAccessDenied;
+  if (!S_ISLNK(status.st.st_mode) && IsReadOnly(status.st)) return kDosAccessDenied;
+  return kDosOk;
+}
 
 std::string PosixFileSystem::HostPath(const std::string& name) {
+  looked_up_path_.clear();
   std::optional<std::string> mapped = MapDosName(name, drives_, drives_.drives.empty() ? "" : WorkingDirectory());
   if (!mapped) return "";
   return ResolveLetterCase(
@@ -182,8 +211,8 @@ std::string PosixFileSystem::PathForCreate(const std::string& name) {
 int PosixFileSystem::GetAttributes(const std::string& name) {
   std::string host = HostPath(name);
   if (host.empty()) return kDosInvalidDrive;
-  struct stat st;
-  if (stat(host.c_str(), &st) != 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
+  PathStatus status = Status(host);
+  if (!status.found) return DosErrorFromErrno(status.error, DosOperation::kOpen, host);
   return kDosOk;
 }
 
@@ -191,19 +220,16 @@ int PosixFileSystem::GetLinkAttributes(const std::string& name, bool* regular) {
   *regular = false;
   std::string host = HostPath(name);
   if (host.empty()) return kDosInvalidDrive;
-  struct stat st;
-  if (lstat(host.c_str(), &st) != 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
-  *regular = S_ISREG(st.st_mode);
+  PathStatus status = LinkStatus(host);
+  if (!status.found) return DosErrorFromErrno(status.error, DosOperation::kOpen, host);
+  *regular = S_ISREG(status.st.st_mode);
   return kDosOk;
 }
 
 int PosixFileSystem::CheckErase(const std::string& name) {
   std::string host = HostPath(name);
   if (host.empty()) return kDosInvalidDrive;
-  struct stat st;
-  if (lstat(host.c_str(), &st) != 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
-  if (S_ISDIR(st.st_mode)) return kDosAccessDenied;
-  if (!S_ISLNK(st.st_mode) && (st.st_mode & 0222) == 0) return kDosAccessDenied;
+  if (int err = CheckErasable(host)) return err;
   if (faccessat(AT_FDCWD, ParentOf(host).c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
     return DosErrorFromErrno(errno, DosOperation::kOpen, host);
   }
@@ -215,7 +241,7 @@ int PosixFileSystem::Open(const std::string& name, OpenMode mode, FileHandle* fi
   std::string host = HostPath(name);
   if (host.empty()) return kDosInvalidDrive;
   if (mode == OpenMode::kReadWrite) {
-    if (int err = CheckWritable(host)) return err;
+    if (int err = CheckWritable(Status(host))) return err;
   }
   int flags = mode == OpenMode::kReadWrite ? O_RDWR : O_RDONLY;
   // Not through a link, and never waiting for a writer at a FIFO.
@@ -225,10 +251,13 @@ int PosixFileSystem::Open(const std::string& name, OpenMode mode, FileHandle* fi
     if (mode == OpenMode::kReadRegular && errno == ELOOP) return kDosAccessDenied;
     return DosErrorFromErrno(errno, DosOperation::kOpen, host);
   }
+  // Opened for writing it cannot be a directory (the kernel refuses that); opened for
+  // reading it may be, and where only a regular file will do, anything else.
+  bool refused = false;
   struct stat st;
-  bool refused = fstat(fd, &st) != 0 || S_ISDIR(st.st_mode);
-  if (mode == OpenMode::kReadRegular) {
-    refused = refused || !S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, 0) != 0;
+  if (mode != OpenMode::kReadWrite) {
+    refused = fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) ||
+              (mode == OpenMode::kReadRegular && (!S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, 0) != 0));
   }
   if (refused) {
     close(fd);
@@ -236,6 +265,7 @@ int PosixFileSystem::Open(const std::string& name, OpenMode mode, FileHandle* fi
   }
   *file = fd;
   paths_[fd] = host;
+  if (mode != OpenMode::kReadWrite) opened_sizes_[fd] = static_cast<uint64_t>(st.st_size);
   return kDosOk;
 }
 
@@ -243,7 +273,7 @@ int PosixFileSystem::Create(const std::string& name, FileHandle* file) {
   *file = kNoFile;
   std::string host = PathForCreate(name);
   if (host.empty()) return kDosInvalidDrive;
-  if (int err = CheckWritable(host)) return err;
+  if (int err = CheckWritable(Status(host))) return err;
   int fd = open(host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
   listings_.Added(host);
@@ -254,6 +284,7 @@ int PosixFileSystem::Create(const std::string& name, FileHandle* file) {
 
 int PosixFileSystem::Read(FileHandle file, void* buffer, size_t size, size_t* got) {
   *got = 0;
+  opened_sizes_.erase(file);
   char* out = static_cast<char*>(buffer);
   int interrupted = 0;
   while (*got < size) {
@@ -285,6 +316,7 @@ int PosixFileSystem::Write(FileHandle file, const void* data, size_t size) {
 }
 
 int PosixFileSystem::Seek(FileHandle file, uint64_t offset) {
+  opened_sizes_.erase(file);
   if (lseek(file, static_cast<off_t>(offset), SEEK_SET) < 0) {
     return DosErrorFromErrno(errno, DosOperation::kRead, paths_[file]);
   }
@@ -292,6 +324,11 @@ int PosixFileSystem::Seek(FileHandle file, uint64_t offset) {
 }
 
 int PosixFileSystem::Size(FileHandle file, uint64_t* size) {
+  auto opened = opened_sizes_.find(file);
+  if (opened != opened_sizes_.end()) {
+    *size = opened->second;
+    return kDosOk;
+  }
   struct stat st;
   if (fstat(file, &st) != 0) return DosErrorFromErrno(errno, DosOperation::kRead, paths_[file]);
   *size = static_cast<uint64_t>(st.st_size);
@@ -308,6 +345,7 @@ int PosixFileSystem::Sync(FileHandle file) {
 int PosixFileSystem::Close(FileHandle file) {
   std::string host = paths_[file];
   paths_.erase(file);
+  opened_sizes_.erase(file);
   if (close(file) != 0 && errno != EINTR) return DosErrorFromErrno(errno, DosOperation::kWrite, host);
   return kDosOk;
 }
@@ -333,10 +371,7 @@ int PosixFileSystem::SetTime(FileHandle file, FileTime time) {
 int PosixFileSystem::Erase(const std::string& name) {
   std::string host = HostPath(name);
   if (host.empty()) return kDosInvalidDrive;
-  struct stat st;
-  if (lstat(host.c_str(), &st) != 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
-  if (S_ISDIR(st.st_mode)) return kDosAccessDenied;
-  if (!S_ISLNK(st.st_mode) && (st.st_mode & 0222) == 0) return kDosAccessDenied;
+  if (int err = CheckErasable(host)) return err;
   if (unlink(host.c_str()) != 0) return DosErrorFromErrno(errno, DosOperation::kOpen, host);
   listings_.Removed(host);
   erased_[ErasedKey(host)] = host;
@@ -345,9 +380,10 @@ int PosixFileSystem::Erase(const std::string& name) {
 
 int PosixFileSystem::CreateTemp(const std::string& name, FileHandle* file) {
   *file = kNoFile;
-  std::string dest = ReplacedFile(PathForCreate(name));
-  if (dest.empty()) return kDosInvalidDrive;
-  if (int err = CheckWritable(dest)) return err;
+  std::string host = PathForCreate(name);
+  if (host.empty()) return kDosInvalidDrive;
+  auto [dest, existing] = ReplacedFile(host);
+  if (int err = CheckWritable(existing)) return err;
   std::string pattern = ParentOf(dest) + "/" + kTempPrefix + std::string(kTempRandom, 'X') + kTempSuffix;
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
@@ -360,12 +396,11 @@ int PosixFileSystem::CreateTemp(const std::string& name, FileHandle* file) {
   listings_.Added(buffer.data());
   // A file that is replaced keeps its permissions and, where allowed, its owner: the board
   // software or the nightly run may be another user than the one who replaces it.
-  struct stat existing;
-  if (stat(dest.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-    if (fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+  if (existing.found && S_ISREG(existing.st.st_mode)) {
+    if (fchown(fd, existing.st.st_uid, existing.st.st_gid) != 0) {
       // Not permitted (not root): the new file belongs to whoever replaces it.
     }
-    fchmod(fd, existing.st_mode & 07777);
+    fchmod(fd, existing.st.st_mode & 07777);
   } else {
     fchmod(fd, NewFileMode());
   }
@@ -381,9 +416,14 @@ int PosixFileSystem::CommitTemp(FileHandle file, const std::string& name) {
   paths_.erase(file);
   int err = kDosOk;
   if (fsync(file) != 0 && errno != EINVAL && errno != EROFS) err = DosErrorFromErrno(errno, DosOperation::kWrite, temp);
-  std::string dest = ReplacedFile(PathForCreate(name));
-  if (err == kDosOk && dest.empty()) err = kDosInvalidDrive;
-  if (err == kDosOk) err = CheckWritable(dest);
+  std::string host = PathForCreate(name);
+  if (err == kDosOk && host.empty()) err = kDosInvalidDrive;
+  std::string dest;
+  if (err == kDosOk) {
+    auto [replaced, existing] = ReplacedFile(host);
+    dest = replaced;
+    err = CheckWritable(existing);
+  }
   // Renamed while still open and locked, so that no clean-up of leftovers takes it for one.
   if (err == kDosOk && rename(temp.c_str(), dest.c_str()) != 0) {
     err = DosErrorFromErrno(errno, DosOperation::kOpen, dest);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "fakes/scratch_dir.h"
 #include "platform/dos_error.h"
@@ -65,6 +66,22 @@ TEST_F(PosixFileSystemTest, ReadWriteSizeAndTime) {
   FileTime time;
   ASSERT_EQ(files.GetTime(f, &time), kDosOk);
   EXPECT_EQ(time.seconds, 1000000000);
+  EXPECT_EQ(files.Close(f), kDosOk);
+
+  // The size of a file opened for reading is the one it has when asked: once reading has
+  // begun, what another program added counts; the next file opened has its own.
+  ASSERT_EQ(files.Open("DATA.BIN", OpenMode::kReadRegular, &f), kDosOk);
+  ASSERT_EQ(files.Size(f, &size), kDosOk);
+  EXPECT_EQ(size, 11u);
+  ASSERT_EQ(files.Read(f, buffer, 5, &got), kDosOk);
+  testing::WriteText(dir / "DATA.BIN", "hello world, again");
+  ASSERT_EQ(files.Size(f, &size), kDosOk);
+  EXPECT_EQ(size, 18u);
+  EXPECT_EQ(files.Close(f), kDosOk);
+  testing::WriteText(dir / "SHORT.BIN", "abc");
+  ASSERT_EQ(files.Open("SHORT.BIN", OpenMode::kRead, &f), kDosOk);
+  ASSERT_EQ(files.Size(f, &size), kDosOk);
+  EXPECT_EQ(size, 3u);
   EXPECT_EQ(files.Close(f), kDosOk);
 }
 
@@ -197,6 +214,74 @@ TEST_F(PosixFileSystemTest, ReadingOnlyRegularFilesNeverFollowsALinkOrWaitsAtAFi
   ASSERT_EQ(symlink("NOWHERE", (dir / "DANGLING.SCR").c_str()), 0);
   EXPECT_EQ(files.GetLinkAttributes("DANGLING.SCR", &regular), kDosOk) << "a dangling link is there to be erased";
   EXPECT_EQ(files.GetLinkAttributes("NONE.SCR", &regular), kDosFileNotFound);
+}
+
+// In a directory a child program wrote into, names are asked of the disk one by one; the
+// answer that found a name also decides the operation on it, which follows a link or not as
+// it always does.
+TEST_F(PosixFileSystemTest, NamesAskedOfTheDiskAreJudgedLikeListedOnes) {
+  testing::MakeDirs(dir / "SUB/DIR.SCR");
+  testing::WriteText(dir / "SUB/PLAIN.SCR", "plain");
+  testing::WriteText(dir / "SUB/RO.SCR", "keep");
+  chmod((dir / "SUB/RO.SCR").c_str(), 0444);
+  ASSERT_EQ(symlink("PLAIN.SCR", (dir / "SUB/LINK.SCR").c_str()), 0);
+  ASSERT_EQ(symlink("RO.SCR", (dir / "SUB/ROLINK.SCR").c_str()), 0);
+  ASSERT_EQ(symlink("NOWHERE", (dir / "SUB/DANGLING.SCR").c_str()), 0);
+  bool regular = false;
+  FileHandle f = kNoFile;
+  auto link_attributes = [&](const std::string& name) {
+    int err = files.GetLinkAttributes(name, &regular);
+    return err != kDosOk ? err : regular ? 100 : 101;
+  };
+  auto open_for_writing = [&](const std::string& name) {
+    int err = files.Open(name, OpenMode::kReadWrite, &f);
+    if (err == kDosOk) files.Close(f);
+    return err;
+  };
+  auto create_temp = [&](const std::string& name) {
+    int err = files.CreateTemp(name, &f);
+    if (err == kDosOk) files.DiscardTemp(f);
+    return err;
+  };
+  constexpr int kRegular = 100, kNotRegular = 101;
+  struct Case {
+    const char* operation;
+    std::function<int(const std::string&)> run;
+    const char* name;
+    int expected;
+  } cases[] = {
+      {"GetAttributes", [&](const std::string& n) { return files.GetAttributes(n); }, "LINK.SCR", kDosOk},
+      {"GetAttributes", [&](const std::string& n) { return files.GetAttributes(n); }, "DANGLING.SCR", kDosFileNotFound},
+      {"GetAttributes", [&](const std::string& n) { return files.GetAttributes(n); }, "NONE.SCR", kDosFileNotFound},
+      {"GetLinkAttributes", link_attributes, "PLAIN.SCR", kRegular},
+      {"GetLinkAttributes", link_attributes, "DANGLING.SCR", kNotRegular},
+      {"GetLinkAttributes", link_attributes, "DIR.SCR", kNotRegular},
+      {"CheckErase", [&](const std::string& n) { return files.CheckErase(n); }, "RO.SCR", kDosAccessDenied},
+      {"CheckErase", [&](const std::string& n) { return files.CheckErase(n); }, "ROLINK.SCR", kDosOk},
+      {"CheckErase", [&](const std::string& n) { return files.CheckErase(n); }, "DIR.SCR", kDosAccessDenied},
+      {"Erase", [&](const std::string& n) { return files.Erase(n); }, "RO.SCR", kDosAccessDenied},
+      {"Open", open_for_writing, "ROLINK.SCR", kDosAccessDenied},
+      {"Open", open_for_writing, "DIR.SCR", kDosAccessDenied},
+      {"CreateTemp", create_temp, "ROLINK.SCR", kDosAccessDenied},
+      {"CreateTemp", create_temp, "DIR.SCR", kDosAccessDenied},
+      {"CreateTemp", create_temp, "LINK.SCR", kDosOk},
+  };
+  for (const Case& c : cases) {
+    files.Forget("SUB");
+    EXPECT_EQ(c.run(std::string("SUB\\") + c.name), c.expected) << c.operation << " " << c.name;
+  }
+  EXPECT_EQ(testing::ReadText(dir / "SUB/RO.SCR"), "keep");
+
+  // Replaced through a link there, the file it points to gets the new contents.
+  files.Forget("SUB");
+  ASSERT_EQ(files.CreateTemp("SUB\\LINK.SCR", &f), kDosOk);
+  ASSERT_EQ(files.Write(f, "new", 3), kDosOk);
+  files.Forget("SUB");
+  ASSERT_EQ(files.CommitTemp(f, "SUB\\LINK.SCR"), kDosOk);
+  EXPECT_EQ(testing::ReadText(dir / "SUB/PLAIN.SCR"), "new");
+  struct stat st;
+  ASSERT_EQ(lstat((dir / "SUB/LINK.SCR").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
 // Temporary files have names no one else makes, and only those nobody is writing any more
