@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dos_name.h"
+#include "platform/files/dos_name.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "console/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/terminal/keyboard.h"
 
 namespace dorvex {
 

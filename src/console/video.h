@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "console/screen_type.h"
-#include "platform/text_display.h"
+#include "platform/terminal/text_display.h"
 
 namespace dorvex {
 

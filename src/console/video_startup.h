@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/text_display.h"
+#include "platform/terminal/text_display.h"
 
 namespace dorvex {
 

@@ -8,7 +8,7 @@
 #include "platform/clock.h"
 #include "platform/dos_error.h"
 #include "platform/halt.h"
-#include "platform/run_lock.h"
+#include "platform/files/run_lock.h"
 #include "settings/ini_file.h"
 #include "settings/swap_file.h"
 

@@ -8,13 +8,13 @@
 #include "driver/initialize.h"
 #include "driver/main_sequence.h"
 #include "platform/child_runner_posix.h"
-#include "platform/drives.h"
-#include "platform/file_system_posix.h"
+#include "platform/files/drives.h"
+#include "platform/files/file_system_posix.h"
 #include "platform/halt.h"
-#include "platform/keyboard_posix.h"
-#include "platform/line_console.h"
-#include "platform/speaker_posix.h"
-#include "platform/terminal_posix.h"
+#include "platform/terminal/keyboard_posix.h"
+#include "platform/terminal/line_console.h"
+#include "platform/terminal/speaker_posix.h"
+#include "platform/terminal/terminal_posix.h"
 
 int main(int argc, char** argv) {
   if (auto code = dorvex::HandleArguments(argc, argv)) return *code;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "calendar/today.h"
-#include "platform/run_lock.h"
+#include "platform/files/run_lock.h"
 #include "rotation/type_of_day.h"
 #include "settings/ini_record.h"
 #include "settings/swap_record.h"

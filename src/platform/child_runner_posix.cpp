@@ -14,7 +14,7 @@
 #include <array>
 
 #include "platform/dos_error.h"
-#include "platform/dos_name.h"
+#include "platform/files/dos_name.h"
 
 extern char** environ;
 

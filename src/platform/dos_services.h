@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/child_runner.h"
-#include "platform/file_system.h"
-#include "platform/line_console.h"
-#include "platform/speaker.h"
+#include "platform/files/file_system.h"
+#include "platform/terminal/line_console.h"
+#include "platform/terminal/speaker.h"
 
 namespace dorvex {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "calendar/today.h"
-#include "platform/file_system.h"
+#include "platform/files/file_system.h"
 #include "rotation/type_of_day.h"
 #include "settings/swap_record.h"
 #include "support/random_source.h"

@@ -8,8 +8,8 @@
 
 #include "console/key_codes.h"
 #include "console/keyboard.h"
-#include "platform/key_decoder.h"
-#include "platform/keyboard_posix.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/keyboard_posix.h"
 
 namespace dorvex {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/screen_type.h"
-#include "platform/text_display.h"
+#include "platform/terminal/text_display.h"
 
 namespace dorvex::testing {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ansi_screen.h"
-#include "platform/cp437.h"
-#include "platform/terminal_posix.h"
+#include "platform/terminal/ansi_screen.h"
+#include "platform/terminal/cp437.h"
+#include "platform/terminal/terminal_posix.h"
 
 namespace dorvex {
 namespace {

@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/line_console.h"
-#include "platform/terminal_posix.h"
+#include "platform/terminal/line_console.h"
+#include "platform/terminal/terminal_posix.h"
 
 namespace dorvex {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "platform/child_runner.h"
 #include "platform/dos_services.h"
-#include "platform/file_system_posix.h"
-#include "platform/line_console.h"
-#include "platform/speaker.h"
+#include "platform/files/file_system_posix.h"
+#include "platform/terminal/line_console.h"
+#include "platform/terminal/speaker.h"
 
 namespace dorvex::testing {
 

@@ -1,9 +1,9 @@
-#include "platform/dos_name.h"
+#include "platform/files/dos_name.h"
 
 #include <gtest/gtest.h>
 
 #include "fakes/scratch_dir.h"
-#include "platform/file_system_posix.h"
+#include "platform/files/file_system_posix.h"
 
 namespace dorvex {
 namespace {

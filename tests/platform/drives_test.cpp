@@ -1,10 +1,10 @@
-#include "platform/drives.h"
+#include "platform/files/drives.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "platform/dos_name.h"
+#include "platform/files/dos_name.h"
 
 namespace dorvex {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/file_system_posix.h"
+#include "platform/files/file_system_posix.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

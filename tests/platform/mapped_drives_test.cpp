@@ -6,7 +6,7 @@
 
 #include "fakes/scratch_dir.h"
 #include "platform/dos_error.h"
-#include "platform/file_system_posix.h"
+#include "platform/files/file_system_posix.h"
 
 namespace dorvex {
 namespace {

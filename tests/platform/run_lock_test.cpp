@@ -1,4 +1,4 @@
-#include "platform/run_lock.h"
+#include "platform/files/run_lock.h"
 
 #include <gtest/gtest.h>
 

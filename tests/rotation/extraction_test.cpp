@@ -11,7 +11,7 @@
 #include "fakes/run_binary.h"
 #include "fakes/scratch_dir.h"
 #include "platform/child_runner_posix.h"
-#include "platform/file_system_posix.h"
+#include "platform/files/file_system_posix.h"
 #include "rotation/copy_screens.h"
 #include "rotation/unzip.h"
 

@@ -5,7 +5,7 @@
 
 #include "fakes/fake_services.h"
 #include "fakes/scratch_dir.h"
-#include "platform/file_system_posix.h"
+#include "platform/files/file_system_posix.h"
 #include "rotation/unzip.h"
 
 namespace dorvex {

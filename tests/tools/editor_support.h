@@ -15,7 +15,7 @@
 #include "editor/editor.h"
 #include "fakes/fake_services.h"
 #include "fakes/scratch_dir.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace dorvex::ctl::editor {
 

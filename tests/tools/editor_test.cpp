@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "console/recording_display.h"
-#include "editor/buffered_display.h"
+#include "editor/widgets/buffered_display.h"
 #include "editor/holiday_kinds.h"
-#include "editor/name_list.h"
+#include "editor/widgets/name_list.h"
 #include "editor_support.h"
-#include "platform/run_lock.h"
-#include "platform/terminal_session_posix.h"
+#include "platform/files/run_lock.h"
+#include "platform/terminal/terminal_session_posix.h"
 
 namespace dorvex::ctl::editor {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/drives.h"
-#include "platform/file_system.h"
+#include "platform/files/drives.h"
+#include "platform/files/file_system.h"
 
 namespace dorvex::ctl {
 

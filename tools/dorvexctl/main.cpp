@@ -7,8 +7,8 @@
 
 #include "ctl_app.h"
 #include "host_posix.h"
-#include "platform/drives.h"
-#include "platform/file_system_posix.h"
+#include "platform/files/drives.h"
+#include "platform/files/file_system_posix.h"
 
 int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);

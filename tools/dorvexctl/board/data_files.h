@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calendar/holiday_record.h"
-#include "platform/file_system.h"
+#include "platform/files/file_system.h"
 #include "settings/ini_record.h"
 #include "settings/swap_record.h"
 

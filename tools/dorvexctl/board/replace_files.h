@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_system.h"
-#include "platform/run_lock.h"
+#include "platform/files/file_system.h"
+#include "platform/files/run_lock.h"
 
 namespace dorvex::ctl {
 

@@ -5,7 +5,7 @@
 
 #include "board/board_view.h"
 #include "calendar/today.h"
-#include "platform/file_system.h"
+#include "platform/files/file_system.h"
 
 namespace dorvex::ctl {
 

@@ -1,6 +1,6 @@
 #include "board/screen_finder.h"
 
-#include "platform/dos_name.h"
+#include "platform/files/dos_name.h"
 #include "support/file_exists.h"
 #include "support/text.h"
 

@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "board/data_files.h"
-#include "platform/drives.h"
-#include "platform/file_system.h"
+#include "platform/files/drives.h"
+#include "platform/files/file_system.h"
 
 namespace dorvex::ctl {
 

@@ -1,8 +1,8 @@
 #include "editor/editor.h"
 
 #include "console/video.h"
-#include "editor/look.h"
-#include "editor/screens.h"
+#include "editor/widgets/look.h"
+#include "editor/screens/screens.h"
 
 namespace dorvex::ctl::editor {
 

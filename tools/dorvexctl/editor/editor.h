@@ -7,7 +7,7 @@
 
 #include "ctl_context.h"
 #include "editor/edited_board.h"
-#include "editor/view.h"
+#include "editor/widgets/view.h"
 
 namespace dorvex::ctl::editor {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calendar/holiday_record.h"
-#include "editor/form.h"
+#include "editor/widgets/form.h"
 
 namespace dorvex::ctl::editor {
 

@@ -5,10 +5,10 @@
 #include "console/palette.h"
 #include "console/video.h"
 #include "console/video_startup.h"
-#include "editor/buffered_display.h"
+#include "editor/widgets/buffered_display.h"
 #include "editor/editor.h"
-#include "platform/terminal_posix.h"
-#include "platform/terminal_session_posix.h"
+#include "platform/terminal/terminal_posix.h"
+#include "platform/terminal/terminal_session_posix.h"
 
 namespace dorvex::ctl::editor {
 

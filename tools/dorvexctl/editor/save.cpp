@@ -1,6 +1,6 @@
 #include "board/replace_files.h"
 #include "editor/editor.h"
-#include "editor/screens.h"
+#include "editor/screens/screens.h"
 
 namespace dorvex::ctl::editor {
 

@@ -1,6 +1,6 @@
 #include "text/code_page.h"
 
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 #include <array>
 #include <cstdint>
