@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/terminal/keyboard.h"
+#include "platform/terminal/stdin_keys.h"
 
 namespace dorvex {
 
@@ -16,13 +16,7 @@ class PosixKeyboard : public KeySource {
   bool KeyWaiting() override;
 
  private:
-  /// Decodes the first waiting key, reading more input as needed; `wait` blocks for it.
-  bool PeekKey(bool wait, uint16_t* word, size_t* used);
-  /// Reads what is there within `timeout_ms` (-1: until something comes); false on none.
-  bool Fill(int timeout_ms);
-
-  std::string pending_;
-  bool at_end_ = false;
+  StdinKeys keys_;
 };
 
 /// Puts the terminal's saved input mode back; safe to call from a signal handler.

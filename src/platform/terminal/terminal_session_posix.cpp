@@ -9,14 +9,10 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "platform/terminal/key_decoder.h"
 
 namespace dorvex {
 
 namespace {
-
-// How long the rest of an escape sequence may take to arrive before a lone Esc is taken.
-constexpr int kSequenceWaitMs = 50;
 
 constexpr char kEnterSequence[] = "\x1b[?1049h\x1b[?25l";
 constexpr char kLeaveSequence[] = "\x1b[0m\x1b[2J\x1b[?1049l\x1b[?25h\x1b[0 q";
@@ -153,64 +149,18 @@ void TerminalSession::ReleaseSignals() {
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
-bool SessionKeyboard::Fill(int timeout_ms) {
-  if (at_end_) return false;
-  struct pollfd fd = {STDIN_FILENO, POLLIN, 0};
-  int ready = poll(&fd, 1, timeout_ms);
-  if (ready <= 0) {
-    if (ready < 0 && errno != EINTR) at_end_ = true;
-    return false;
-  }
-  char buffer[256];
-  ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
-  if (got <= 0) {
-    if (got == 0 || errno != EINTR) at_end_ = true;
-    return false;
-  }
-  pending_.append(buffer, static_cast<size_t>(got));
-  return true;
-}
-
-bool SessionKeyboard::PeekKey(bool wait, uint16_t* word, size_t* used) {
-  for (;;) {
-    if (!pending_.empty()) {
-      DecodedKey key = DecodeKey(pending_, !at_end_);
-      if (key.kind == DecodedKey::Kind::kIncomplete) {
-        if (Fill(kSequenceWaitMs)) continue;
-        key = DecodeKey(pending_, false);
-      }
-      if (key.kind == DecodedKey::Kind::kKey) {
-        *word = key.word;
-        *used = key.used;
-        return true;
-      }
-      // A whole character beyond ASCII that the decoder drops is one code page 437 lacks.
-      size_t dropped = key.used > 0 ? key.used : 1;
-      if (static_cast<uint8_t>(pending_[0]) >= 0xC0 && dropped > 1) {
-        *word = kRefusedCharacter;
-        *used = dropped;
-        return true;
-      }
-      pending_.erase(0, dropped);
-      continue;
-    }
-    if (at_end_) return false;
-    if (!Fill(wait ? -1 : 0) && !wait) return false;
-  }
-}
-
 uint16_t SessionKeyboard::ReadKey() {
   uint16_t word = 0;
   size_t used = 0;
-  if (!PeekKey(true, &word, &used)) return 0x011B;
-  pending_.erase(0, used);
+  if (!keys_.Peek(true, true, &word, &used)) return 0x011B;
+  keys_.Take(used);
   return word;
 }
 
 bool SessionKeyboard::KeyWaiting() {
   uint16_t word = 0;
   size_t used = 0;
-  return PeekKey(false, &word, &used);
+  return keys_.Peek(false, true, &word, &used);
 }
 
 }  // namespace dorvex

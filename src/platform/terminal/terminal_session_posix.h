@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/terminal/keyboard.h"
+#include "platform/terminal/stdin_keys.h"
 
 namespace dorvex {
 
@@ -57,16 +58,10 @@ class SessionKeyboard : public KeySource {
   uint16_t ReadKey() override;
   bool KeyWaiting() override;
   /// True once the terminal's input has ended (no key will come).
-  bool AtEnd() const { return at_end_; }
+  bool AtEnd() const { return keys_.AtEnd(); }
 
  private:
-  bool PeekKey(bool wait, uint16_t* word, size_t* used);
-  bool Fill(int timeout_ms);
-  std::string pending_;
-  bool at_end_ = false;
+  StdinKeys keys_;
 };
-
-/// The key word for a typed character that code page 437 lacks; no PC key has it.
-inline constexpr uint16_t kRefusedCharacter = 0xFFFF;
 
 }  // namespace dorvex

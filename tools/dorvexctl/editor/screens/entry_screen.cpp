@@ -93,11 +93,7 @@ class EntryView : public View {
       NamesKey(key, editor);
       return;
     }
-    FormOutcome out = form_.HandleKey(key);
-    if (out.changed) editor.Touch();
-    if (!out.message.empty()) editor.Say(out.message);
-    if (out.result == FormOutcome::Result::kRefused) editor.Beep();
-    if (out.result != FormOutcome::Result::kNotMine) return;
+    if (FormTakesKey(form_, key, editor)) return;
     if (key.IsControl(Tab) || key.IsControl(Enter) || key.Is(DownKey) || key.Is(ShftTab) || key.Is(UpKey)) {
       in_names_ = true;
       if (key.Is(ShftTab) || key.Is(UpKey)) names_.selected = Count(Entry(editor)) - 1;

@@ -9,6 +9,9 @@
 
 namespace dorvex::ctl::editor {
 
+class Editor;
+class Form;
+
 // The editor's screens, one file each.
 
 /// Settings, Swap list, Holidays, Check, Preview, Save, Quit.
@@ -39,5 +42,12 @@ struct Answer {
 std::unique_ptr<View> Question(std::string heading, std::vector<std::string> lines, std::vector<Answer> answers);
 /// A help box; any key closes it.
 std::unique_ptr<View> HelpBox(std::string heading, std::string text);
+
+/// Gives a key to a screen's form and tells the editor what came of it (a change, a message,
+/// a refusal); false when the form does not take the key and the screen handles it.
+bool FormTakesKey(Form& form, const Key& key, Editor& editor);
+/// A key on a screen that is one form: the form's own keys, Esc back, and Tab, Enter and the
+/// arrows wrapping round from the last field to the first and back.
+void FormScreenKey(Form& form, const Key& key, Editor& editor);
 
 }  // namespace dorvex::ctl::editor

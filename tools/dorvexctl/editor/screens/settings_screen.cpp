@@ -81,20 +81,7 @@ class SettingsView : public View {
     }
   }
   void HandleKey(const Key& key, Editor& editor) override {
-    FormOutcome out = form_.HandleKey(key);
-    if (out.changed) editor.Touch();
-    if (!out.message.empty()) editor.Say(out.message);
-    if (out.result == FormOutcome::Result::kRefused) editor.Beep();
-    if (out.result != FormOutcome::Result::kNotMine) return;
-    if (key.IsControl(Esc)) {
-      editor.Pop();
-    } else if (key.IsControl(Tab) || key.IsControl(Enter) || key.Is(DownKey)) {
-      form_.Focus(0);
-    } else if (key.Is(ShftTab) || key.Is(UpKey)) {
-      form_.Focus(static_cast<int>(form_.size()) - 1);
-    } else {
-      editor.Beep();
-    }
+    FormScreenKey(form_, key, editor);
   }
 
  private:
