@@ -2,9 +2,12 @@
 // run killed half way, drawn ANSI art with its SAUCE record.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "fakes/lock_holder.h"
 #include "fakes/run_binary.h"
@@ -61,6 +64,36 @@ TEST_F(SafeInstallation, TheNextRunRemovesWhatAKilledRunLeft) {
   EXPECT_EQ(r.exit_code, 0) << r.out;
   EXPECT_FALSE(testing::Exists(dir / "BOARD/.dorvex-Ab12Cd.tmp"));
   EXPECT_FALSE(testing::Exists(dir / ".dorvex-Xy34Zw.tmp"));
+}
+
+// An archive whose Christmas ANSI screen is stored as a link to a file outside the board: the
+// run skips that kind and no byte of the file reaches the board or the screens folder.
+TEST_F(SafeInstallation, AScreenStoredAsALinkInTheArchiveIsNeverRead) {
+  testing::ScratchDir outside;
+  const std::string secret = "root:$6$not-for-callers";
+  testing::WriteText(outside / "shadow", secret);
+  const std::string stage = outside / "stage";
+  testing::MakeDirs(stage);
+  ASSERT_EQ(testing::RunProgram("unzip", {"-q", dir / "SCREENS/HOLISCRN.ZIP", "-d", stage}, {}).exit_code, 0);
+  std::filesystem::remove(stage + "/XMAS.SCR");
+  ASSERT_EQ(symlink((outside / "shadow").c_str(), (stage + "/XMAS.SCR").c_str()), 0);
+  std::filesystem::remove(dir / "SCREENS/HOLISCRN.ZIP");
+  std::vector<std::string> members;
+  for (const auto& e : std::filesystem::directory_iterator(stage)) members.push_back(e.path().filename());
+  std::vector<std::string> zip_args = {"-q", "--symlinks", dir / "SCREENS/HOLISCRN.ZIP"};
+  zip_args.insert(zip_args.end(), members.begin(), members.end());
+  ASSERT_EQ(testing::RunProgram("zip", zip_args, {.cwd = stage}).exit_code, 0);
+
+  testing::RunResult r = testing::RunDorvex({}, {.cwd = dir.path(), .fake_time = "2026-12-25 03:00:00"});
+  EXPECT_EQ(r.exit_code, 0) << r.out;
+  EXPECT_NE(r.out.find("Skipping XMAS.SCR: not a regular file\n"), std::string::npos) << r.out;
+  EXPECT_NE(testing::ReadText(dir / "BOARD/WELCOME.BBS").find("Happy Christmas!"), std::string::npos);
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path())) {
+    EXPECT_FALSE(e.is_symlink()) << e.path();
+    if (e.is_regular_file()) {
+      EXPECT_EQ(testing::ReadText(e.path()).find("root:"), std::string::npos) << e.path();
+    }
+  }
 }
 
 // A published-style drawing: rows of several hundred bytes, a Ctrl-Z and a SAUCE record. The
