@@ -2,6 +2,7 @@
 
 #include "platform/dos_error.h"
 #include "platform/halt.h"
+#include "support/failure_text.h"
 #include "support/file_exists.h"
 #include "support/program_identity.h"
 
@@ -16,7 +17,7 @@ constexpr const char* kWhere = "LoadINIData";
 [[noreturn]] void NewFileFailed(FileSystem& files, FileHandle file, int err) {
   if (file != kNoFile) files.Close(file);
   files.Erase(INIFileName);
-  FatalIoError(err, kWhere);
+  FatalFileError(files, err, kWhere, INIFileName);
 }
 
 }  // namespace
@@ -32,10 +33,11 @@ INIStuff DefaultINIData() {
   return ini;
 }
 
-INIStuff LoadINIData(FileSystem& files) {
+INIStuff LoadINIData(FileSystem& files, bool* created) {
   FileHandle file;
+  if (created != nullptr) *created = false;
   if (!FileExists(files, INIFileName)) {
-    CheckIo(files.Create(INIFileName, &file), kWhere);
+    CheckFile(files, files.Create(INIFileName, &file), kWhere, INIFileName);
     if (int err = files.Close(file)) NewFileFailed(files, kNoFile, err);
     INIStuff ini = DefaultINIData();
     INIImage image = EncodeINI(ini);
@@ -44,17 +46,18 @@ INIStuff LoadINIData(FileSystem& files) {
     if (err == 0) err = files.Sync(file);
     if (err != 0) NewFileFailed(files, file, err);
     if (int err2 = files.Close(file)) NewFileFailed(files, kNoFile, err2);
+    if (created != nullptr) *created = true;
     return ini;
   }
   INIImage image{};
-  CheckIo(files.Open(INIFileName, OpenMode::kReadWrite, &file), kWhere);
+  CheckFile(files, files.Open(INIFileName, OpenMode::kReadWrite, &file), kWhere, INIFileName);
   size_t got = 0;
   // A short file gives what it holds; a read that fails is a read fault, before anything changed.
   if (files.Read(file, image.data(), image.size(), &got) != 0) {
     files.Close(file);
-    FatalIoError(kDosReadFault, kWhere);
+    FatalFileError(files, kDosReadFault, kWhere, INIFileName);
   }
-  CheckIo(files.Close(file), kWhere);
+  CheckFile(files, files.Close(file), kWhere, INIFileName);
   return DecodeINI(image);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/dos_error.h"
 #include "platform/halt.h"
+#include "support/failure_text.h"
 #include "support/file_exists.h"
 
 namespace dorvex {
@@ -13,39 +14,41 @@ namespace {
 void WriteBlock(FileSystem& files, const SwapStuff& data, const char* where) {
   auto image = std::make_unique<SwapImage>(EncodeSwap(data));
   FileHandle file;
-  CheckIo(files.Open(SwapFileName, OpenMode::kReadWrite, &file), where);
-  CheckIo(files.Write(file, image->data(), image->size()), where);
-  CheckIo(files.Sync(file), where);
-  CheckIo(files.Close(file), where);
+  CheckFile(files, files.Open(SwapFileName, OpenMode::kReadWrite, &file), where, SwapFileName);
+  CheckFile(files, files.Write(file, image->data(), image->size()), where, SwapFileName);
+  CheckFile(files, files.Sync(file), where, SwapFileName);
+  CheckFile(files, files.Close(file), where, SwapFileName);
 }
 
 void CreateEmpty(FileSystem& files, const char* where) {
   FileHandle file;
-  CheckIo(files.Create(SwapFileName, &file), where);
-  CheckIo(files.Close(file), where);
+  CheckFile(files, files.Create(SwapFileName, &file), where, SwapFileName);
+  CheckFile(files, files.Close(file), where, SwapFileName);
 }
 
 }  // namespace
 
-void LoadSwapData(FileSystem& files, SwapStuff& data) {
+void LoadSwapData(FileSystem& files, SwapStuff& data, bool* created) {
   constexpr const char* kWhere = "LoadSwapData";
   data = SwapStuff{};
+  if (created != nullptr) *created = false;
   if (!FileExists(files, SwapFileName)) {
     CreateEmpty(files, kWhere);
     WriteBlock(files, data, kWhere);
+    if (created != nullptr) *created = true;
     return;
   }
   auto image = std::make_unique<SwapImage>();
   image->fill(0);
   FileHandle file;
-  CheckIo(files.Open(SwapFileName, OpenMode::kReadWrite, &file), kWhere);
+  CheckFile(files, files.Open(SwapFileName, OpenMode::kReadWrite, &file), kWhere, SwapFileName);
   size_t got = 0;
   // A short file gives what it holds; a read that fails is a read fault, before anything changed.
   if (files.Read(file, image->data(), image->size(), &got) != 0) {
     files.Close(file);
-    FatalIoError(kDosReadFault, kWhere);
+    FatalFileError(files, kDosReadFault, kWhere, SwapFileName);
   }
-  CheckIo(files.Close(file), kWhere);
+  CheckFile(files, files.Close(file), kWhere, SwapFileName);
   data = DecodeSwap(*image);
 }
 

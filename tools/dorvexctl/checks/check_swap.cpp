@@ -47,6 +47,10 @@ void CheckNames(const std::string& place, const SwapEntry& e, Problems& problems
 }  // namespace
 
 void CheckSwapList(CheckScope& scope, Problems& problems) {
+  if (scope.board.files.swap.present && scope.board.SwapCount == 0) {
+    problems.push_back({"DORVEX.SWP", "no target is active; a run installs nothing",
+                        "add one with dorvexctl edit (Swap list: a target, its names, Active On)"});
+  }
   for (int i = 1; i <= SwapMax; ++i) {
     const SwapEntry& e = scope.board.swap.Entry(i);
     if (e == SwapEntry{}) continue;
