@@ -370,7 +370,7 @@ TEST_F(CopyScreensTest, ATargetThatCannotBeReplacedIsLeftAsItWasAndTheNextIsDone
   ASSERT_EQ(night.problems().size(), 3u);
   EXPECT_EQ(night.problems()[0], "WELCOME left as it was (BOARD\\WELCOME.RIP: no write permission, mode 0444)");
   EXPECT_EQ(night.problems()[1], "GOODBYE left as it was (BOARD\\GOODBYE.BBS: a directory is in its place)");
-  EXPECT_EQ(night.problems()[2].rfind("LOGOFF left as it was (GONE\\LOGOFF.BBS: the folder ", 0), 0u) << night.problems()[2];
+  EXPECT_EQ(night.problems()[2].rfind("LOGOFF left as it was (GONE\\LOGOFF.SCR: the folder ", 0), 0u) << night.problems()[2];
   EXPECT_EQ(fake.console.errors[0], "dorvex: " + night.problems()[0]);
 }
 
