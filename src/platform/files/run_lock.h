@@ -23,9 +23,12 @@ class DataDirectoryLock {
   int Take(const std::string& host_dir, std::chrono::milliseconds wait = kRunLockWait);
   /// Lets the lock go.
   void Release();
+  /// The full path of the directory last asked for.
+  const std::string& where() const { return where_; }
 
  private:
   int fd_ = -1;
+  std::string where_;
 };
 
 }  // namespace dorvex
