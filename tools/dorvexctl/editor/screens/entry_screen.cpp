@@ -26,7 +26,7 @@ class EntryView : public View {
   std::string Heading() const override { return "Swap list entry " + std::to_string(entry_); }
   std::string KeyLine() const override {
     if (name_edit_) return "Type the name  Enter Keep  Esc Undo  \x18\x19 Keep and move  F2 Save  F10 Quit";
-    if (in_names_) return "Enter Edit  Ins Insert  Del Delete  Ctrl+\x18\x19 Move  Tab Fields  Esc Back  F10 Quit";
+    if (in_names_) return "Enter Edit  Ins New  Del Remove  Ctrl+\x18\x19 Move  Tab Fields  Esc Back  F10 Quit";
     return "Tab/\x18\x19 Next field  \x1b\x1a Choose/move  Tab at the end: names  Esc Back  F10 Quit";
   }
   std::string Help() const override {

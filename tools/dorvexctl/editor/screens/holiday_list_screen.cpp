@@ -12,7 +12,8 @@ namespace dorvex::ctl::editor {
 namespace {
 
 int FirstRow() { return TopRow() + 1; }
-int ListRows() { return BottomRow() - 2 - FirstRow() + 1; }
+/// The list's rows; below them a rule and two rows for the chosen record's detail.
+int ListRows() { return BottomRow() - 3 - FirstRow() + 1; }
 
 /// A new record: switched on, a Constant holiday on 1 January.
 HolidayStuff NewHoliday() {
@@ -32,7 +33,7 @@ class HolidayListView : public View {
   explicit HolidayListView(size_t select) { cursor_.selected = static_cast<int>(select); }
   std::string Heading() const override { return "Holidays (DORVEX.DAT)"; }
   std::string KeyLine() const override {
-    return "Enter Open  Ins New  Del Delete  Ctrl+\x18\x19 Move  Esc Back  F1 Help  F2 Save  F10 Quit";
+    return "Enter Open  Ins New  Del Delete  Ctrl+\x18\x19 Move  Esc Back  F1 Help  F10 Quit";
   }
   std::string Help() const override {
     return "The holiday records in file order, a line each: the switch, the kind, the\n"
@@ -89,8 +90,12 @@ class HolidayListView : public View {
       detail = std::to_string(records.size()) + " records" +
                (records.size() > static_cast<size_t>(HoliArrayLimit) ? "; a run reads the first 700" : "");
     }
-    Put(kLeftColumn, BottomRow() - 1, InsideWidth(), std::string(InsideWidth(), '\xC4'), NormalAt());
-    Put(kLeftColumn, BottomRow(), InsideWidth(), detail, FieldAt());
+    Put(kLeftColumn, BottomRow() - 2, InsideWidth(), std::string(InsideWidth(), '\xC4'), NormalAt());
+    std::vector<std::string> lines = WrapText(detail, static_cast<size_t>(InsideWidth()));
+    for (int i = 0; i < 2; ++i) {
+      Put(kLeftColumn, BottomRow() - 1 + i, InsideWidth(), i < static_cast<int>(lines.size()) ? lines[static_cast<size_t>(i)] : "",
+          FieldAt());
+    }
   }
   void HandleKey(const Key& key, Editor& editor) override {
     std::vector<HolidayStuff>& records = editor.board().holidays;
