@@ -276,7 +276,9 @@ TEST_F(EditorScreens, ARunHoldingTheDirectoryStopsASaveWithNoFileChanged) {
   DataDirectoryLock run;
   ASSERT_EQ(run.Take(dir_.path()), 0);
   Press({wF2});
-  EXPECT_TRUE(Shows("A run is working in this directory, so nothing was saved.")) << Dump();
+  // Longer than the message line: whole, wrapped in a box over the foot of the work box.
+  EXPECT_TRUE(Shows("A run is working in this directory, so nothing was saved. Save again")) << Dump();
+  EXPECT_TRUE(Shows("(F2) when it has ended.")) << Dump();
   EXPECT_EQ(Bytes("DORVEX.SWP"), swap);
   EXPECT_TRUE(editor_->unsaved());
   run.Release();

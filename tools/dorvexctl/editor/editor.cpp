@@ -80,10 +80,24 @@ void Editor::Draw() {
   while (base > 0 && views_[base]->IsOverlay()) --base;
   std::string message = message_;
   if (message.empty() && unsaved()) message = "Changed, not saved yet (F2 saves).";
+  // A message longer than its line is shown whole in a box over the foot of the work box.
+  std::vector<std::string> long_message;
+  if (static_cast<int>(message.size()) > ScreenColumns() - 2) {
+    long_message = WrapText(message, static_cast<size_t>(ScreenColumns() - 10));
+    message.clear();
+  }
   DrawFrame(views_[base]->Heading(), message, views_.back()->KeyLine());
   for (size_t i = base; i < views_.size(); ++i) {
     EditorCanvas().CursorAt(0, 0);
     views_[i]->Draw(*this);
+  }
+  if (!long_message.empty()) {
+    int height = static_cast<int>(long_message.size());
+    int y2 = BottomRow() - 1, y1 = y2 - height - 1;
+    DrawBox(3, y1, ScreenColumns() - 4, y2, "");
+    for (int i = 0; i < height; ++i) {
+      Put(5, y1 + 1 + i, ScreenColumns() - 10, long_message[static_cast<size_t>(i)], FieldAt());
+    }
   }
 }
 

@@ -29,7 +29,7 @@ constexpr const char* kStyle =
 
 // The colours of the legend's entries, in turn; light enough for black day numbers.
 constexpr const char* kColours[] = {"#e57373", "#81c784", "#64b5f6", "#ffd54f", "#ba68c8", "#4dd0e1",
-                                    "#ff8a65", "#aed581", "#9575cd", "#f06292", "#4db6ac", "#dce775",
+                                    "#ff8a65", "#f06292", "#9575cd", "#dce775", "#4db6ac", "#aed581",
                                     "#90a4ae", "#ffb74d", "#7986cb", "#a1887f"};
 
 std::string Colour(int entry) {
