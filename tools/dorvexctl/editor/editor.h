@@ -36,8 +36,6 @@ class Editor {
 
   EditedBoard& board() { return board_; }
   EditorHost& host() { return host_; }
-  /// Notes that the sysop changed something (the change is found by comparing the records).
-  void Touch() {}
   /// True when the files as they would be saved differ from the files as read or last saved.
   bool unsaved() const { return !board_.ChangedFiles().empty(); }
   /// Takes back the last change (Ctrl+Z); false when there is none left.

@@ -118,7 +118,6 @@ class EntryView : public View {
   void Commit(Editor& editor) override {
     if (name_edit_) KeepName(editor);
     FormOutcome out = form_.Leave();
-    if (out.changed) editor.Touch();
     if (!out.message.empty()) editor.Refuse(out.message);
   }
 
@@ -144,7 +143,6 @@ class EntryView : public View {
     Str<8>& name = Entry(editor).Name(Position());
     if (name_edit_->text() != name.Text()) {
       name.Assign(name_edit_->text());
-      editor.Touch();
     }
     name_edit_.reset();
   }
@@ -182,7 +180,6 @@ class EntryView : public View {
         editor.Refuse("Position 100 holds a name: remove one before inserting.");
         return;
       }
-      editor.Touch();
       name_edit_ = LineEdit("", Str<8>::kMax);
     } else if (key.Is(DelKey)) {
       if (Position() > LastUsedPosition(e)) {
@@ -196,7 +193,6 @@ class EntryView : public View {
                            {{'Y', "Remove it",
                              [entry, position](Editor& again) {
                                DeleteName(again.board().swap.Entry(entry), position);
-                               again.Touch();
                              }},
                             {'N', "Keep it", nullptr}}));
     } else if (key.Is(CtrlUpKey) || key.Is(CtrlDownKey)) {
@@ -206,7 +202,6 @@ class EntryView : public View {
         return;
       }
       names_.selected += step;
-      editor.Touch();
     } else if (key.IsControl(Tab)) {
       in_names_ = false;
       form_.Focus(0);

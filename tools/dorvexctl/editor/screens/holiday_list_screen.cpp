@@ -105,7 +105,6 @@ class HolidayListView : public View {
     if (key.IsControl(Enter) || key.Is(InsKey)) {
       if (key.Is(InsKey) || index == records.size()) {
         records.insert(records.begin() + static_cast<std::ptrdiff_t>(index), NewHoliday());
-        editor.Touch();
       }
       editor.Push(HolidayScreen(index));
     } else if (key.Is(DelKey)) {
@@ -122,7 +121,6 @@ class HolidayListView : public View {
                                std::vector<HolidayStuff>& all = again.board().holidays;
                                if (index >= all.size()) return;
                                all.erase(all.begin() + static_cast<std::ptrdiff_t>(index));
-                               again.Touch();
                              }},
                             {'N', "Keep it", nullptr}}));
     } else if (key.Is(CtrlUpKey) || key.Is(CtrlDownKey)) {
@@ -134,7 +132,6 @@ class HolidayListView : public View {
       }
       std::swap(records[index], records[static_cast<size_t>(other)]);
       cursor_.selected = other;
-      editor.Touch();
     } else if (key.IsControl(Esc)) {
       editor.Pop();
     } else {

@@ -77,7 +77,6 @@ class HolidayView : public View {
 
   void Commit(Editor& editor) override {
     FormOutcome out = form_.Leave();
-    if (out.changed) editor.Touch();
     if (!out.message.empty()) editor.Refuse(out.message);
   }
 
