@@ -20,6 +20,7 @@ class RecordingDisplay : public TextDisplay {
   }
   void ShowRow(int row, const uint16_t* cells, int count) override {
     ++rows_shown;
+    last_row_width = count;
     TextDisplay::ShowRow(row, cells, count);
   }
   void MoveCursor(int column, int row) override {
@@ -31,6 +32,7 @@ class RecordingDisplay : public TextDisplay {
   std::array<uint16_t, kScreenCells> shown{};
   int draws = 0;
   int rows_shown = 0;
+  int last_row_width = 0;
   std::vector<std::string> cursor_calls;
 };
 

@@ -284,5 +284,20 @@ TEST_F(EditorLayout, TheMarkLegendAndNotFoundShowOnlyWhenTheyApply) {
   EXPECT_EQ(At(found - 1, 3), NormalAt()) << Dump();
 }
 
+TEST(WrapText, BreaksAtBlanksCutsLongWordsAndKeepsLineBreaks) {
+  const struct {
+    const char* text;
+    size_t width;
+    std::vector<std::string> lines;
+  } kCases[] = {
+      {"", 10, {""}},
+      {"exactly ten", 11, {"exactly ten"}},
+      {"one two three four", 9, {"one two", "three", "four"}},
+      {"abcdefghijkl mn", 5, {"abcde", "fghij", "kl mn"}},
+      {"first\n\nthird line here", 10, {"first", "", "third line", "here"}},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(WrapText(c.text, c.width), c.lines) << c.text;
+}
+
 }  // namespace
 }  // namespace dorvex::ctl::editor

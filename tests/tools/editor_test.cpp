@@ -427,6 +427,12 @@ TEST(BufferedDisplay, SendsOnlyTheRowsThatChangedAndEverythingAfterAResize) {
   display.Flush(canvas);
   EXPECT_EQ(terminal.draws, 51 + 25) << "the recording shows the top left 80 x 25 only";
   EXPECT_EQ(terminal.rows_shown, 25 + 1 + 25 + 43);
+  // A terminal smaller than the canvas gets its top left only.
+  display.Clip(60, 20);
+  display.Invalidate();
+  display.Flush(canvas);
+  EXPECT_EQ(terminal.rows_shown, 25 + 1 + 25 + 43 + 20);
+  EXPECT_EQ(terminal.last_row_width, 60);
 }
 
 TEST(HolidayKinds, EachKindHasTheFieldsOfItsRuleData) {

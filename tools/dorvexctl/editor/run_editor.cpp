@@ -57,6 +57,7 @@ int RunEditor(CtlContext& ctx) {
   auto take_size = [&display] {
     TerminalSize now = TerminalSession::Size();
     EditorCanvas().Resize(std::max<int>(now.columns, kLeastColumns), std::max<int>(now.rows, kLeastRows));
+    display.Clip(now.columns, now.rows);
     display.Invalidate();
   };
   take_size();

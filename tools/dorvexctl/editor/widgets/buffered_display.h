@@ -18,10 +18,14 @@ class BufferedDisplay {
   void Flush(const Canvas& canvas);
   /// The terminal shows nothing known (it was resized): the next Flush sends every row.
   void Invalidate() { shown_.clear(); }
+  /// The terminal's own size when it is smaller than the canvas: only its top left is sent,
+  /// so that no row runs over into the next. 0: as large as the canvas.
+  void Clip(int columns, int rows) { clip_columns_ = columns, clip_rows_ = rows; }
 
  private:
   TextDisplay& terminal_;
   std::vector<std::vector<uint16_t>> shown_;  // the rows the terminal shows
+  int clip_columns_ = 0, clip_rows_ = 0;
 };
 
 }  // namespace dorvex::ctl::editor

@@ -53,25 +53,21 @@ std::vector<std::string> WrapText(std::string_view text, size_t width) {
   std::vector<std::string> lines;
   if (width == 0) return lines;
   size_t start = 0;
-  while (start <= text.size()) {
+  while (true) {
     size_t end = text.find('\n', start);
     std::string_view paragraph = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    std::string line;
     size_t i = 0;
-    while (true) {
-      while (paragraph.size() - i > width) {
-        size_t cut = paragraph.rfind(' ', i + width);
-        if (cut == std::string_view::npos || cut <= i) {
-          lines.emplace_back(paragraph.substr(i, width));
-          i += width;
-        } else {
-          lines.emplace_back(paragraph.substr(i, cut - i));
-          i = cut + 1;
-        }
+    while (paragraph.size() - i > width) {
+      size_t cut = paragraph.rfind(' ', i + width);
+      if (cut == std::string_view::npos || cut <= i) {
+        lines.emplace_back(paragraph.substr(i, width));
+        i += width;
+      } else {
+        lines.emplace_back(paragraph.substr(i, cut - i));
+        i = cut + 1;
       }
-      lines.emplace_back(paragraph.substr(i));
-      break;
     }
+    lines.emplace_back(paragraph.substr(i));
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
