@@ -228,6 +228,8 @@ TEST_F(EditorScreens, APositionMovedByARunMeanwhileIsKeptOrOverwrittenAsTheSysop
     testing::WriteBytes(dir_ / "DORVEX.SWP", run);
     Press({wF2});
     EXPECT_TRUE(Shows("A run has moved the rotation positions (LastDone) in DORVEX.SWP")) << Dump();
+    EXPECT_TRUE(Shows("O  Overwrite them with the positions shown here")) << Dump();
+    EXPECT_EQ(Row(25), " K O  Answer (see the box)   Esc Cancel") << "the answers' words do not fit the key line";
     Press({c.answer});
     std::vector<uint8_t> now = Bytes("DORVEX.SWP");
     EXPECT_EQ(now[63], c.last_done);
