@@ -51,12 +51,12 @@ class HolidayListView : public View {
     cursor_.Clamp(count, ListRows());
     std::vector<std::string> dates = DatesInYear(records, editor.host().ctx.now.year);
     std::vector<int> places = InternalPlaces(records);
-    // The name and the rule columns take the room a wider screen gives first; the last
-    // column is kept for the scroll marks.
-    int extra = std::max(0, InsideWidth() - 76);
-    size_t rule_width = 18 + static_cast<size_t>(std::min(extra, 14));
-    size_t name_width = 16 + static_cast<size_t>(std::min(extra - std::min(extra, 14), 14));
+    // A wider screen widens the name column up to the longest name, and the rule column
+    // takes the rest but the date's 11 characters; the last column is kept for the scroll
+    // marks.
     int width = InsideWidth() - 1;
+    size_t name_width = 16 + static_cast<size_t>(std::clamp(InsideWidth() - 76, 0, 14));
+    size_t rule_width = static_cast<size_t>(std::max(18, width - 28 - static_cast<int>(name_width) - 2 - 11));
     Put(kLeftColumn, TopRow(), width,
         Fit("    #", 6) + Fit("On", 4) + Fit("Kind", 9) + Fit("Code", 9) + Fit("Name", name_width + 1) +
             Fit("Rule", rule_width + 1) + "Date",
