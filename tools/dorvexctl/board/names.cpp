@@ -22,13 +22,35 @@ std::string KindName(uint8_t value) {
 }
 
 std::string ClrScrName(uint8_t value) {
-  if (value < ClrScrNames.size()) return Shown(ClrScrNames[value]);
-  return "no such choice: the run adds @CLS@";
+  if (const ClearChoice* choice = ClearChoiceFor(value)) return Shown(choice->name);
+  return "no such choice";
 }
 
 std::string PauseScrName(uint8_t value) {
-  if (value < PauseScrNames.size()) return Shown(PauseScrNames[value]);
-  return "no such choice: no pause code";
+  if (const PauseChoice* choice = PauseChoiceFor(value)) return Shown(choice->name);
+  return "no such choice";
+}
+
+std::string CodesAdded(const std::string& clear, const std::string& colour) {
+  if (clear.empty() && colour.empty()) return "adds nothing";
+  if (colour.empty()) return "adds " + Quoted(clear);
+  return "adds " + Quoted(clear) + " (and " + Quoted(colour) + " on ASCII screens)";
+}
+
+std::string ClrScrChoice(uint8_t value, const char* dash) {
+  INIStuff ini;
+  ini.ClrScrType = value;
+  return ClrScrName(value) + dash + CodesAdded(ClearScreenCode(ini), ColourCode(ini));
+}
+
+std::string ClrScrExtraChoice(uint8_t value, const char* dash) {
+  const ClearChoice* choice = ClearExtraChoiceFor(value);
+  if (choice == nullptr) return std::string(value == 0 ? "none" : "no such choice") + dash + "ClrScrType applies";
+  return Shown(choice->name) + dash + CodesAdded(choice->clear, choice->colour);
+}
+
+std::string PauseScrChoice(uint8_t value, const char* dash) {
+  return PauseScrName(value) + dash + CodesAdded(PauseCode(value), "");
 }
 
 std::string MonthName(unsigned month) {
