@@ -60,7 +60,7 @@ inline constexpr std::array<PauseChoice, 6> kPauseChoices = {{
     {2, "Wildcat! 3.+   @PAUSE@", "@PAUSE@", "Wildcat! 3 and later, Synchronet"},
     {3, "PCBoard        @PAUSE@", "@PAUSE@", "PCBoard"},
     {4, "Mystic         |PA", "|PA", "Mystic"},
-    {5, "Synchronet     Ctrl-A P", "\x01P", "Synchronet (its own Ctrl-A codes)"},
+    {5, "Synchronet    Ctrl-A P", "\x01P", "Synchronet (its own Ctrl-A codes)"},
 }};
 
 /// How many pause choices the DOS program itself knows (0..3).
