@@ -137,8 +137,8 @@ TEST_F(PackageTest, PrermStopsAndDisablesTheTimersOnRemove) {
   EXPECT_EQ(st.st_mode & 0777, 0755u);
   std::string text = testing::ReadText(prerm);
   EXPECT_NE(text.find("dorvex@*.timer"), std::string::npos);
-  EXPECT_NE(text.find("systemctl disable"), std::string::npos);
-  EXPECT_NE(text.find("systemctl stop"), std::string::npos);
+  EXPECT_NE(text.find("deb-systemd-invoke stop"), std::string::npos);
+  EXPECT_NE(text.find("rm -f \"$link\""), std::string::npos) << "the enable link goes";
   EXPECT_EQ(RunProgram("sh", {"-n", prerm}, {}).exit_code, 0);
   // An upgrade keeps the timers: nothing is done.
   EXPECT_EQ(RunProgram("sh", {prerm, "upgrade", "1.0"}, {}).exit_code, 0);
