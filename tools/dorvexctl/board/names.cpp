@@ -37,16 +37,25 @@ std::string CodesAdded(const std::string& clear, const std::string& colour) {
   return "adds " + Quoted(clear) + " (and " + Quoted(colour) + " on ASCII screens)";
 }
 
-std::string ClrScrChoice(uint8_t value, const char* dash) {
-  INIStuff ini;
-  ini.ClrScrType = value;
-  return ClrScrName(value) + dash + CodesAdded(ClearScreenCode(ini), ColourCode(ini));
+namespace {
+
+std::string Added(const std::string& clear, const std::string& colour, bool compact) {
+  if (!compact || clear.empty() || colour.empty()) return CodesAdded(clear, colour);
+  return "adds " + Quoted(clear) + " + " + Quoted(colour);
 }
 
-std::string ClrScrExtraChoice(uint8_t value, const char* dash) {
+}  // namespace
+
+std::string ClrScrChoice(uint8_t value, const char* dash, bool compact) {
+  INIStuff ini;
+  ini.ClrScrType = value;
+  return ClrScrName(value) + dash + Added(ClearScreenCode(ini), ColourCode(ini), compact);
+}
+
+std::string ClrScrExtraChoice(uint8_t value, const char* dash, bool compact) {
   const ClearChoice* choice = ClearExtraChoiceFor(value);
   if (choice == nullptr) return std::string(value == 0 ? "none" : "no such choice") + dash + "ClrScrType applies";
-  return Shown(choice->name) + dash + CodesAdded(choice->clear, choice->colour);
+  return Shown(choice->name) + dash + Added(choice->clear, choice->colour, compact);
 }
 
 std::string PauseScrChoice(uint8_t value, const char* dash) {

@@ -48,7 +48,8 @@ class SettingsView : public View {
            "                   the DOS program never looks; it wins over Clear screen\n"
            "                   (set Clear screen to 1 so the DOS program adds nothing)\n"
            "Pause              the board software whose pause code goes last\n"
-           "Each choice shows the codes a run adds (man dorvex lists them all).\n"
+           "Each choice shows the codes a run adds; the colour code (after +)\n"
+           "goes on ASCII screens only (man dorvex lists them all).\n"
            "The sysop and board names and the target directory are kept, not used.";
   }
   void Draw(Editor& editor) override {
@@ -64,10 +65,10 @@ class SettingsView : public View {
       fields.push_back(TextField("ASCII extension", "ASCIIScreen", ini.ASCIIScreen));
       fields.push_back(TextField("RIP extension", "GraphicScreen", ini.GraphicScreen));
       fields.push_back(ChoiceField("Clear screen", "ClrScrType", ini.ClrScrType, Values(kClearChoices.size()),
-                                   [](int v) { return Cp437(ClrScrChoice(static_cast<uint8_t>(v), " - ")); }));
+                                   [](int v) { return Cp437(ClrScrChoice(static_cast<uint8_t>(v), " - ", true)); }));
       fields.push_back(ChoiceField("New clear screen", "ClrScrExtra", ini.Filler[0],
                                    Values(kClearExtraChoices.size() + 1),
-                                   [](int v) { return Cp437(ClrScrExtraChoice(static_cast<uint8_t>(v), " - ")); }));
+                                   [](int v) { return Cp437(ClrScrExtraChoice(static_cast<uint8_t>(v), " - ", true)); }));
       fields.push_back(ChoiceField("Pause", "PauseScrType", ini.PauseScrType, Values(kPauseChoices.size()),
                                    [](int v) { return Cp437(PauseScrChoice(static_cast<uint8_t>(v), " - ")); }));
       form_.SetFields(std::move(fields));
