@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // However the reads split the file, the finished screen is the same.
   Require(FinishScreen(ini, ext, screen, piece) == whole);
 
-  std::string clear = ClearScreenCode(ini.ClrScrType);
+  std::string clear = ClearScreenCode(ini);
   std::string pause = PauseCode(ini.PauseScrType);
   if (clear.empty() && pause.empty()) {
     Require(whole == screen);

@@ -2,31 +2,43 @@
 
 namespace dorvex {
 
-std::string ClearScreenCode(uint8_t clr_scr_type) {
-  switch (clr_scr_type) {
-    case 1: return "";
-    case 2: return "@CLS@";
-    case 3: return "%CL";
-    case 4: return "\x1b[2J";
-    case 5: return "@cls@";
-    case 6: return "{CS";
-    case 7: return "@CLS";
-    default: return "@CLS@";
-  }
+namespace {
+
+/// The choice whose codes a run adds: ClrScrExtra's when it names one, else ClrScrType's.
+/// ClrScrType beyond the table clears as 0 does.
+const ClearChoice& ClearInForce(const INIStuff& ini) {
+  if (const ClearChoice* extra = ClearExtraChoiceFor(ClrScrExtra(ini))) return *extra;
+  if (const ClearChoice* choice = ClearChoiceFor(ini.ClrScrType)) return *choice;
+  return kClearChoices[0];
 }
 
-std::string ColourCode(uint8_t clr_scr_type) {
-  switch (clr_scr_type) {
-    case 2: return "@0F@";
-    case 3: return "|15|16";
-    case 4:
-    case 5: return "@x0F";
-    default: return "";
+}  // namespace
+
+const ClearChoice* ClearChoiceFor(uint8_t clr_scr_type) {
+  return clr_scr_type < kClearChoices.size() ? &kClearChoices[clr_scr_type] : nullptr;
+}
+
+const ClearChoice* ClearExtraChoiceFor(uint8_t clr_scr_extra) {
+  for (const ClearChoice& choice : kClearExtraChoices) {
+    if (choice.value == clr_scr_extra) return &choice;
   }
+  return nullptr;
+}
+
+const PauseChoice* PauseChoiceFor(uint8_t pause_scr_type) {
+  return pause_scr_type < kPauseChoices.size() ? &kPauseChoices[pause_scr_type] : nullptr;
+}
+
+std::string ClearScreenCode(const INIStuff& ini) { return ClearInForce(ini).clear; }
+
+std::string ColourCode(const INIStuff& ini) {
+  if (ClearExtraChoiceFor(ClrScrExtra(ini)) == nullptr && ClearChoiceFor(ini.ClrScrType) == nullptr) return "";
+  return ClearInForce(ini).colour;
 }
 
 std::string PauseCode(uint8_t pause_scr_type) {
-  return pause_scr_type == 2 || pause_scr_type == 3 ? "@PAUSE@" : "";
+  const PauseChoice* choice = PauseChoiceFor(pause_scr_type);
+  return choice != nullptr ? choice->pause : "";
 }
 
 }  // namespace dorvex

@@ -19,11 +19,11 @@ std::string Folded(std::string_view ext) { return UpStr(Trim(ext)); }
 
 ScreenFinish FinishFor(const INIStuff& ini, const std::string& ext) {
   ScreenFinish finish;
-  std::string clear = ClearScreenCode(ini.ClrScrType);
+  std::string clear = ClearScreenCode(ini);
   finish.pause_code = PauseCode(ini.PauseScrType);
   finish.active = !clear.empty() || !finish.pause_code.empty();
   if (Folded(ext) == Folded(ini.ASCIIScreen.Text())) {
-    finish.line_one_prefix = clear + ColourCode(ini.ClrScrType);
+    finish.line_one_prefix = clear + ColourCode(ini);
   } else if (Folded(ext) == Folded(ini.ANSIScreen.Text())) {
     finish.line_one_prefix = clear + kAnsiAttributeReset;
   }

@@ -20,9 +20,9 @@ struct INIStuff {
   Str<3> ASCIIScreen;     // 189
   Str<3> GraphicScreen;   // 193
   int16_t Filler0 = 0;    // 197
-  uint8_t ClrScrType = 0;    // 199: index into ClrScrNames
-  uint8_t PauseScrType = 0;  // 200: index into PauseScrNames
-  std::array<uint8_t, 99> Filler{};  // 201
+  uint8_t ClrScrType = 0;    // 199: a clear-screen choice (rotation/board_codes.h)
+  uint8_t PauseScrType = 0;  // 200: a pause choice; 4 and 5 are ours, none to the DOS program
+  std::array<uint8_t, 99> Filler{};  // 201: its first byte is ClrScrExtra, which the DOS program never reads
 
   friend bool operator==(const INIStuff&, const INIStuff&) = default;
 };

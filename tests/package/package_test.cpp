@@ -127,6 +127,23 @@ TEST_F(PackageTest, DependsOnTheSharedLibrariesAndUnzipButNoSanitizer) {
   EXPECT_EQ(depends.find("libubsan"), std::string::npos);
 }
 
+// Removing the package must not leave enabled dorvex@ timer links behind; the boards stay.
+TEST_F(PackageTest, PrermStopsAndDisablesTheTimersOnRemove) {
+  testing::ScratchDir control;
+  ASSERT_EQ(RunProgram("dpkg-deb", {"-e", deb_, control.path()}, {}).exit_code, 0);
+  std::string prerm = control / "prerm";
+  struct stat st;
+  ASSERT_EQ(stat(prerm.c_str(), &st), 0) << "the package has no prerm";
+  EXPECT_EQ(st.st_mode & 0777, 0755u);
+  std::string text = testing::ReadText(prerm);
+  EXPECT_NE(text.find("dorvex@*.timer"), std::string::npos);
+  EXPECT_NE(text.find("deb-systemd-invoke stop"), std::string::npos);
+  EXPECT_NE(text.find("rm -f \"$link\""), std::string::npos) << "the enable link goes";
+  EXPECT_EQ(RunProgram("sh", {"-n", prerm}, {}).exit_code, 0);
+  // An upgrade keeps the timers: nothing is done.
+  EXPECT_EQ(RunProgram("sh", {prerm, "upgrade", "1.0"}, {}).exit_code, 0);
+}
+
 TEST_F(PackageTest, LintianFindsNoErrorOrWarning) {
   RunResult lintian = RunProgram("lintian", {"--fail-on", "error,warning", deb_}, {});
   EXPECT_EQ(lintian.exit_code, 0) << lintian.out << lintian.err;

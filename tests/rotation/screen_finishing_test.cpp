@@ -45,7 +45,7 @@ TEST(FinishFor, PauseCodesAndWhenNothingIsDone) {
   INIStuff ini;
   ini.ASCIIScreen.Assign("BBS");
   ini.ClrScrType = 1;
-  for (uint8_t pause : {0, 1, 4, 255}) {
+  for (uint8_t pause : {0, 1, 6, 255}) {
     ini.PauseScrType = pause;
     EXPECT_FALSE(FinishFor(ini, "BBS").active) << static_cast<int>(pause);
   }
@@ -69,12 +69,41 @@ TEST(FinishFor, ExtensionsAreComparedTrimmedAndInCapitals) {
   EXPECT_EQ(FinishFor(ini, "BB").line_one_prefix, "@CLS@@0F@") << "ASCII wins when both match";
 }
 
+TEST(FinishFor, NewBoardSoftwareChoicesFromTheReservedByteAndPauseValues) {
+  struct Case {
+    uint8_t extra;        // ClrScrExtra
+    uint8_t clr_scr_type;
+    uint8_t pause;
+    std::string ascii, ansi, pause_code;
+  };
+  const std::string reset = "\x1b[0;1m";
+  const std::vector<Case> cases = {
+      {1, 1, 4, "|CL|15|16", "|CL" + reset, "|PA"},                              // Mystic
+      {2, 1, 0, "\x0c", "\x0c" + reset, ""},                                    // WWIV 5
+      {3, 1, 5, "\x01L\x01N\x01H\x01W", "\x01L" + reset, "\x01P"},             // Synchronet
+      {3, 5, 2, "\x01L\x01N\x01H\x01W", "\x01L" + reset, "@PAUSE@"},            // it wins over ClrScrType
+      {9, 2, 0, "@CLS@@0F@", "@CLS@" + reset, ""},                               // unknown: ClrScrType applies
+  };
+  INIStuff ini;
+  ini.ANSIScreen.Assign("SCR");
+  ini.ASCIIScreen.Assign("BBS");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.extra));
+    ini.Filler[0] = c.extra;
+    ini.ClrScrType = c.clr_scr_type;
+    ini.PauseScrType = c.pause;
+    EXPECT_EQ(FinishFor(ini, "BBS").line_one_prefix, c.ascii);
+    EXPECT_EQ(FinishFor(ini, "SCR").line_one_prefix, c.ansi);
+    EXPECT_EQ(FinishFor(ini, "SCR").pause_code, c.pause_code);
+  }
+}
+
 TEST(BoardCodes, DisplayNamesAreAsTheSettingsShowThem) {
-  EXPECT_STREQ(ClrScrNames[4], "ANSI Normal    \x1b[2J");
-  EXPECT_STREQ(ClrScrNames[7], "GAP            @CLS");
-  EXPECT_STREQ(PauseScrNames[3], "PCBoard        @PAUSE@");
-  for (const char* name : ClrScrNames) EXPECT_LE(std::string(name).size(), 26u);
-  for (const char* name : PauseScrNames) EXPECT_LE(std::string(name).size(), 22u);
+  EXPECT_STREQ(kClearChoices[4].name, "ANSI Normal    \x1b[2J");
+  EXPECT_STREQ(kClearChoices[7].name, "GAP            @CLS");
+  EXPECT_STREQ(kPauseChoices[3].name, "PCBoard        @PAUSE@");
+  for (const ClearChoice& c : kClearChoices) EXPECT_LE(std::string(c.name).size(), 26u);
+  for (const PauseChoice& p : kPauseChoices) EXPECT_LE(std::string(p.name).size(), 22u);
 }
 
 /// Installs SCREENS\NEWS.<ext> on BOARD\WELCOME with only that kind configured.
@@ -125,6 +154,23 @@ TEST_F(InstalledFinishingTest, AnAnsiArtworkIsTheCodesItsTextAndItsTail) {
   std::string paused = Install(art + tail, "SCR");
   EXPECT_EQ(std::count(paused.begin(), paused.end(), '\n'), 22 + 1 + std::count(tail.begin(), tail.end(), '\n'));
   EXPECT_EQ(paused.substr(paused.size() - tail.size() - 9), "@PAUSE@\r\n" + tail);
+}
+
+TEST_F(InstalledFinishingTest, MysticAndSynchronetCodesAreTheBytesAroundTheScreen) {
+  std::string thirty;
+  for (int i = 1; i <= 30; ++i) thirty += "line " + std::to_string(i) + "\r\n";
+  std::string first22 = thirty.substr(0, thirty.find("line 23"));
+  ini.ClrScrType = 1;
+  ini.Filler[0] = 1;  // Mystic
+  ini.PauseScrType = 4;
+  EXPECT_EQ(Install(thirty, "BBS"), "|CL|15|16" + first22 + "|PA\r\n");
+  EXPECT_EQ(Install(thirty, "SCR"), "|CL\x1b[0;1m" + first22 + "|PA\r\n");
+  ini.Filler[0] = 3;  // Synchronet's Ctrl-A codes
+  ini.PauseScrType = 5;
+  EXPECT_EQ(Install(thirty, "BBS"), "\x01L\x01N\x01H\x01W" + first22 + "\x01P\r\n");
+  ini.Filler[0] = 2;  // WWIV 5: a form feed, no pause
+  ini.PauseScrType = 0;
+  EXPECT_EQ(Install(thirty, "BBS"), "\x0c" + thirty);
 }
 
 TEST_F(InstalledFinishingTest, WithoutClearOrPauseCodeTheScreenIsCopiedAsItIs) {

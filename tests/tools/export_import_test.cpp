@@ -247,6 +247,10 @@ TEST(ExportImport, BrokenTomlIsOneProblemWithItsLine) {
   EXPECT_EQ(problems[0].place, "x.toml:2");
 }
 
+// The fixture's records are random bytes, which hold values the run does not understand:
+// import writes them and says so with exit code 3.
+constexpr int kRandomValuesImported = 3;
+
 class ImportCommand : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -270,9 +274,58 @@ TEST_F(ImportCommand, ExportThenImportLeavesEveryFileAsItWas) {
   testing::RunResult exported = RunCtl({"export", dir_ / "board.toml"}, dir_.path());
   ASSERT_EQ(exported.exit_code, 0) << exported.err;
   testing::RunResult imported = RunCtl({"import", "board.toml"}, dir_.path());
-  EXPECT_EQ(imported.exit_code, 0) << imported.err;
+  EXPECT_EQ(imported.exit_code, kRandomValuesImported) << imported.err;
   EXPECT_EQ(imported.out, "DORVEX.INI: unchanged\nDORVEX.SWP: unchanged\nDORVEX.DAT: unchanged\n");
   ExpectFilesUnchanged();
+}
+
+TEST_F(ImportCommand, ValuesTheRunDoesNotUnderstandAreListedWithTheirLinesAndStillWritten) {
+  const char* document =
+      "format = 1\n"                // 1
+      "[settings]\n"                // 2
+      "SourcePath = 'SCREENS\\'\n"  // 3
+      "ClrScrType = 99\n"           // 4
+      "PauseScrType = 4\n"          // 5
+      "ClrScrExtra = 1\n"           // 6
+      "[[swap]]\n"                  // 7
+      "SequenceType = 7\n"          // 8
+      "[[holiday]]\n"               // 9
+      "HolidayName = 'Odd'\n"       // 10
+      "HolidayType = 9\n"           // 11
+      "[[holiday]]\n"               // 12
+      "HolidayType = 1\n"           // 13
+      "HData1 = 13\n"               // 14
+      "HData2 = 1\n";               // 15
+  WriteText(dir_ / "odd.toml", document);
+  testing::RunResult imported = RunCtl({"import", "odd.toml"}, dir_.path());
+  EXPECT_EQ(imported.exit_code, 3);
+  for (const char* line : {"odd.toml:4: [settings] ClrScrType: 99 names no board software; the run adds @CLS@",
+                           "odd.toml:6: [settings] ClrScrExtra: the DOS program reads only ClrScrType and would add",
+                           "odd.toml:8: [[swap]] 1 SequenceType: 7 counts as Sequential",
+                           "odd.toml:11: [[holiday]] 1 HolidayType: kind 9 is unknown",
+                           "odd.toml:14: [[holiday]] 2 HData1: month 13 is impossible"}) {
+    EXPECT_NE(("\n" + imported.err).find(std::string("\n") + line), std::string::npos) << line << "\n" << imported.err;
+  }
+  EXPECT_EQ(imported.err.find("PauseScrType"), std::string::npos) << "4 is Mystic's pause";
+  EXPECT_NE(imported.err.find("odd.toml holds 5 values the run does not understand"), std::string::npos);
+  std::vector<uint8_t> ini = ReadBytes(dir_ / "DORVEX.INI");
+  EXPECT_EQ(ini[199], 99);
+  EXPECT_EQ(ini[200], 4);
+  EXPECT_EQ(ini[201], 1) << "ClrScrExtra is the first reserved byte";
+  EXPECT_EQ(ReadBytes(dir_ / "DORVEX.DAT").size(), 128u);
+
+  // Export gives the byte back under its own name, with what it adds.
+  std::string exported = RunCtl({"export"}, dir_.path()).out;
+  EXPECT_NE(exported.find("ClrScrExtra = 1  # Mystic"), std::string::npos) << exported;
+  EXPECT_NE(exported.find("PauseScrType = 4  # Mystic         |PA \u2014 adds \"|PA\""), std::string::npos);
+}
+
+TEST_F(ImportCommand, ACreatedFileIsReportedAsCreated) {
+  std::filesystem::remove(dir_ / "DORVEX.DAT");
+  WriteText(dir_ / "one.toml", "format = 1\n[[holiday]]\nHolidayType = 1\nHData1 = 12\nHData2 = 25\n");
+  testing::RunResult imported = RunCtl({"import", "one.toml"}, dir_.path());
+  EXPECT_EQ(imported.exit_code, 0) << imported.err;
+  EXPECT_EQ(imported.out.rfind("DORVEX.DAT: created (64 bytes)\n", 0), 0u) << imported.out;
 }
 
 TEST_F(ImportCommand, InvalidDocumentChangesNoFile) {
@@ -372,7 +425,7 @@ TEST_F(ImportCommand, ChangedFilesAreReplacedAndOthersKept) {
   document = SetKey(document, "ClrScrType", "5");
   WriteText(dir_ / "edit.toml", document);
   testing::RunResult imported = RunCtl({"-C", dir_.path(), "import", dir_ / "edit.toml"}, "/");
-  EXPECT_EQ(imported.exit_code, 0) << imported.err;
+  EXPECT_EQ(imported.exit_code, kRandomValuesImported) << imported.err;
   std::vector<uint8_t> expected = ini_;
   expected[199] = 5;
   EXPECT_EQ(ReadBytes(dir_ / "DORVEX.INI"), expected);
@@ -400,7 +453,7 @@ TEST_F(ImportCommand, ImportWaitsForARunAndReadingCommandsDoNot) {
   const std::string released = dir_ / "RELEASED";
   testing::LockHolder run(dir_.path(), 2, released);
   testing::RunResult imported = RunCtl({"import", "edit.toml"}, dir_.path());
-  EXPECT_EQ(imported.exit_code, 0) << imported.err;
+  EXPECT_EQ(imported.exit_code, kRandomValuesImported) << imported.err;
   EXPECT_TRUE(testing::Exists(released)) << "the import waited for the run to end";
   EXPECT_EQ(ReadBytes(dir_ / "DORVEX.INI")[199], 5);
 }
@@ -417,7 +470,7 @@ TEST_F(ImportCommand, ReplacedFileKeepsItsPermissionsAndOwner) {
     ASSERT_EQ(chown(swap.c_str(), 4321, 4321), 0);
   }
   testing::RunResult imported = RunCtl({"import", "edit.toml"}, dir_.path());
-  ASSERT_EQ(imported.exit_code, 0) << imported.err;
+  ASSERT_EQ(imported.exit_code, kRandomValuesImported) << imported.err;
   ASSERT_NE(imported.out.find("DORVEX.SWP: replaced"), std::string::npos) << imported.out;
   struct stat st;
   ASSERT_EQ(stat(swap.c_str(), &st), 0);
@@ -436,7 +489,7 @@ TEST_F(ImportCommand, LinkedDataFileIsWrittenThroughTheLink) {
   ASSERT_EQ(rename((dir_ / "DORVEX.INI").c_str(), (dir_ / "shared/DORVEX.INI").c_str()), 0);
   ASSERT_EQ(symlink("shared/DORVEX.INI", (dir_ / "DORVEX.INI").c_str()), 0);
   testing::RunResult imported = RunCtl({"import", "edit.toml"}, dir_.path());
-  ASSERT_EQ(imported.exit_code, 0) << imported.err;
+  ASSERT_EQ(imported.exit_code, kRandomValuesImported) << imported.err;
   struct stat st;
   ASSERT_EQ(lstat((dir_ / "DORVEX.INI").c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced by a file";

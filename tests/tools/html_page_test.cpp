@@ -33,7 +33,7 @@ TEST(PreviewPage, ExampleBoardChristmasFromTheArchive) {
   RunResult text = RunCtl({"preview", "2026-12-25"}, dir.path());
   RunResult result = RunCtl({"preview", "2026-12-25", "--html", dir / "page"}, dir.path());
   ASSERT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(result.out, text.out);
+  EXPECT_EQ(result.out, text.out + "Page written: " + dir / "page/index.html\n");
   EXPECT_EQ(result.err, "");
   std::vector<PageImage> images = CheckedImages(dir / "page");
   EXPECT_EQ(AltTexts(images), (std::vector<std::string>{
@@ -209,7 +209,9 @@ TEST(CalendarPage, EachHolidayOnceWithItsRuleAndPictures) {
   RunResult text = RunCtl({"calendar", "2026"}, dir.path());
   RunResult result = RunCtl({"calendar", "2026", "--html", dir / "page"}, dir.path());
   ASSERT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(result.out, text.out);
+  EXPECT_EQ(result.out, text.out + "Page written: " + dir / "page/index.html\n");
+  RunResult json = RunCtl({"calendar", "2026", "--json", "--html", dir / "page/"}, dir.path());
+  EXPECT_EQ(json.err, "Page written: " + dir / "page/index.html\n") << "standard output holds the JSON alone";
   std::vector<PageImage> images = CheckedImages(dir / "page");
   // Six dated holidays, the Winter season and the Sunday weekly record.
   EXPECT_EQ(images.size(), 8u * 3);

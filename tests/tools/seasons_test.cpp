@@ -103,9 +103,9 @@ TEST_F(SeasonBoard, ExportExplainsTheRuleDataAndImportGivesTheBytesBack) {
             "AuthorLock = 0\n"
             "OnOffSwitch = 1  # On\n"
             "HolidayType = 4  # Range\n"
-            "HData1 = 11  # first month: November\n"
+            "HData1 = 11  # first month, 1 to 12: November\n"
             "HData2 = 15  # first day\n"
-            "HData3 = 2  # last month: February\n"
+            "HData3 = 2  # last month, 1 to 12: February\n"
             "HData4 = 1  # last day\n"
             "\n"
             "# DORVEX.DAT record 2: Fridays, On, Weekly: every Friday\n"
@@ -115,8 +115,8 @@ TEST_F(SeasonBoard, ExportExplainsTheRuleDataAndImportGivesTheBytesBack) {
             "AuthorLock = 0\n"
             "OnOffSwitch = 1  # On\n"
             "HolidayType = 5  # Weekly\n"
-            "HData1 = 0  # month: 0 = every month\n"
-            "HData2 = 5  # weekday: Friday (0 = Sunday .. 6 = Saturday)\n"
+            "HData1 = 0  # month, 1 to 12, or 0 for every month: every month\n"
+            "HData2 = 5  # weekday, 0 = Sunday to 6 = Saturday: Friday\n"
             "HData3 = 0  # not read\n"
             "HData4 = 0  # not read\n"
             "\n"
@@ -127,14 +127,16 @@ TEST_F(SeasonBoard, ExportExplainsTheRuleDataAndImportGivesTheBytesBack) {
             "AuthorLock = 0\n"
             "OnOffSwitch = 1  # On\n"
             "HolidayType = 5  # Weekly\n"
-            "HData1 = 7  # month: July (0 = every month)\n"
-            "HData2 = 6  # weekday: Saturday (0 = Sunday .. 6 = Saturday)\n"
+            "HData1 = 7  # month, 1 to 12, or 0 for every month: July\n"
+            "HData2 = 6  # weekday, 0 = Sunday to 6 = Saturday: Saturday\n"
             "HData3 = 0  # not read\n"
             "HData4 = 0  # not read\n"
             "\n");
   std::vector<uint8_t> before = ReadBytes(dir_ / "DORVEX.DAT");
   RunResult unchanged = Ctl({"import", "board.toml"});
-  EXPECT_EQ(unchanged.exit_code, 0) << unchanged.err;
+  // Record 4's impossible season is listed, and the file is kept as it is.
+  EXPECT_EQ(unchanged.exit_code, 3) << unchanged.err;
+  EXPECT_NE(unchanged.err.find("[[holiday]] 4 HData1: first month 13 is impossible"), std::string::npos);
   EXPECT_NE(unchanged.out.find("DORVEX.DAT: unchanged\n"), std::string::npos) << unchanged.out;
 
   // An edited season is written back as its record: July to August, last day 31 in HData4.
@@ -142,7 +144,7 @@ TEST_F(SeasonBoard, ExportExplainsTheRuleDataAndImportGivesTheBytesBack) {
   document.replace(winter, 11, "HData1 = 7");
   WriteText(dir_ / "board.toml", document);
   RunResult edited = Ctl({"import", "board.toml"});
-  EXPECT_EQ(edited.exit_code, 0) << edited.err;
+  EXPECT_EQ(edited.exit_code, 3) << edited.err;
   std::vector<uint8_t> after = ReadBytes(dir_ / "DORVEX.DAT");
   before[47] = 7;  // HData1 of record 1, little-endian
   EXPECT_EQ(after, before);

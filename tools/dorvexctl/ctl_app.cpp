@@ -7,6 +7,22 @@
 
 namespace dorvex::ctl {
 
+namespace {
+
+constexpr const char* kCommandList =
+    "The commands:\n"
+    "  init       start a board in an empty folder\n"
+    "  show       show every field of the data files\n"
+    "  edit       edit the three files full-screen\n"
+    "  export     write the files as one TOML document\n"
+    "  import     check a document, then replace the files\n"
+    "  check      list every problem a run would meet\n"
+    "  calendar   list every holiday's date in a year\n"
+    "  preview    show what a run on a date would install\n"
+    "See dorvexctl --help, or dorvexctl COMMAND --help.\n";
+
+}  // namespace
+
 int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryChanger& enter) {
   CLI::App app{"dorvexctl: see, edit, check and preview the Dorvex data files (DORVEX.INI, DORVEX.SWP, DORVEX.DAT)\n"
                "of the current directory.",
@@ -17,6 +33,10 @@ int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryCh
   app.add_option("-C,--directory", directory, "Work on the data files in DIR instead of the current directory")
       ->type_name("DIR");
   app.set_version_flag("--version", std::string("dorvexctl ") + kDorvexVersion);
+
+  bool example = false;
+  CLI::App* init = app.add_subcommand("init", "Start a board: create the three files (an empty swap list, common holidays switched off)");
+  init->add_flag("--example", example, "Copy the example board, its screens included, instead");
 
   std::string what;
   CLI::App* show = app.add_subcommand("show", "Show every field of the data files in readable tables");
@@ -60,6 +80,15 @@ int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryCh
 
   try {
     app.parse(argc, argv);
+  } catch (const CLI::ExtrasError& e) {
+    // A word that names no command: say so with the commands, not CLI11's bare line.
+    std::vector<std::string> rest = app.remaining();
+    if (app.get_subcommands().empty() && !rest.empty() && !rest.front().starts_with("-")) {
+      ctx.err << "dorvexctl: unknown command \"" << rest.front() << "\"\n" << kCommandList;
+      return kExitUsage;
+    }
+    int code = app.exit(e, ctx.out, ctx.err);
+    return code == 0 ? kExitFine : kExitUsage;
   } catch (const CLI::ParseError& e) {
     int code = app.exit(e, ctx.out, ctx.err);
     return code == 0 ? kExitFine : kExitUsage;
@@ -73,6 +102,7 @@ int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryCh
     ctx.err << "dorvexctl: cannot enter directory " << directory << ". Check the name given with -C.\n";
     return kExitUsage;
   }
+  if (*init) return CmdInit(ctx, example, directory);
   if (*show) return CmdShow(ctx, what);
   if (*exp) return CmdExport(ctx, export_path);
   if (*imp) return CmdImport(ctx, import_path);
@@ -80,7 +110,7 @@ int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryCh
   if (*calendar) return CmdCalendar(ctx, year, json, calendar_html);
   if (*preview) return CmdPreview(ctx, date, preview_html);
   if (*edit) return CmdEdit(ctx);
-  ctx.err << "dorvexctl: name a command: show, edit, export, import, check, calendar or preview (see dorvexctl --help).\n";
+  ctx.err << "dorvexctl: name a command.\n" << kCommandList;
   return kExitUsage;
 }
 

@@ -58,9 +58,12 @@ struct CtlContext {
   std::string drives_problem;
   FolderLister list_folder = {};
   DocumentReader read_document = {};
+  /// The host folder of the packaged example board; empty when there is none.
+  std::function<std::string()> example_board = {};
 };
 
 /// Exit codes of every command.
-enum ExitCode : int { kExitFine = 0, kExitProblems = 1, kExitUsage = 2 };
+/// 3: import replaced the files, and listed values in them that the run does not understand.
+enum ExitCode : int { kExitFine = 0, kExitProblems = 1, kExitUsage = 2, kExitImportedWithWarnings = 3 };
 
 }  // namespace dorvex::ctl

@@ -220,3 +220,24 @@ DocumentRead ReadDocument(const std::string& host_path, size_t limit, std::strin
 }
 
 }  // namespace dorvex::ctl
+
+namespace dorvex::ctl {
+
+std::string FindExampleBoard() {
+  std::vector<std::string> places;
+  char self[4096];
+  ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length > 0) {
+    std::string exe(self, static_cast<size_t>(length));
+    std::string bin = exe.substr(0, exe.rfind('/'));
+    places.push_back(bin.substr(0, bin.rfind('/')) + "/share/doc/dorvex/examples/board");
+  }
+  places.push_back(DORVEX_SOURCE_EXAMPLE);
+  for (const std::string& place : places) {
+    struct stat st;
+    if (stat((place + "/DORVEX.INI").c_str(), &st) == 0 && S_ISREG(st.st_mode)) return place;
+  }
+  return "";
+}
+
+}  // namespace dorvex::ctl

@@ -25,6 +25,10 @@ std::optional<std::vector<std::string>> ListZipMembers(const std::string& host_p
 /// the limit.
 std::optional<MemberBytes> ReadZipMember(const std::string& host_path, const std::string& member, size_t limit);
 
+/// The example board installed beside the program (../share/doc/dorvex/examples/board), else the
+/// one in the source tree it was built from; empty when neither is there.
+std::string FindExampleBoard();
+
 /// Creates the directory `dir` unless it exists; empty, or why it cannot.
 std::string MakeDirectory(const std::string& dir);
 

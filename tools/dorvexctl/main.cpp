@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
                               drives,
                               drives_problem,
                               dorvex::ctl::ListFolder,
-                              dorvex::ctl::ReadDocument};
+                              dorvex::ctl::ReadDocument,
+                              dorvex::ctl::FindExampleBoard};
   int code = dorvex::ctl::RunCtl(argc, argv, ctx, dorvex::ctl::EnterDirectory);
   std::cout.flush();
   // Output that did not arrive whole (a full disk, a closed pipe) must not pass for success.

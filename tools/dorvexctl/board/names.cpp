@@ -22,13 +22,44 @@ std::string KindName(uint8_t value) {
 }
 
 std::string ClrScrName(uint8_t value) {
-  if (value < ClrScrNames.size()) return Shown(ClrScrNames[value]);
-  return "no such choice: the run adds @CLS@";
+  if (const ClearChoice* choice = ClearChoiceFor(value)) return Shown(choice->name);
+  return "no such choice";
 }
 
 std::string PauseScrName(uint8_t value) {
-  if (value < PauseScrNames.size()) return Shown(PauseScrNames[value]);
-  return "no such choice: no pause code";
+  if (const PauseChoice* choice = PauseChoiceFor(value)) return Shown(choice->name);
+  return "no such choice";
+}
+
+std::string CodesAdded(const std::string& clear, const std::string& colour) {
+  if (clear.empty() && colour.empty()) return "adds nothing";
+  if (colour.empty()) return "adds " + Quoted(clear);
+  return "adds " + Quoted(clear) + " (and " + Quoted(colour) + " on ASCII screens)";
+}
+
+namespace {
+
+std::string Added(const std::string& clear, const std::string& colour, bool compact) {
+  if (!compact || clear.empty() || colour.empty()) return CodesAdded(clear, colour);
+  return "adds " + Quoted(clear) + " + " + Quoted(colour);
+}
+
+}  // namespace
+
+std::string ClrScrChoice(uint8_t value, const char* dash, bool compact) {
+  INIStuff ini;
+  ini.ClrScrType = value;
+  return ClrScrName(value) + dash + Added(ClearScreenCode(ini), ColourCode(ini), compact);
+}
+
+std::string ClrScrExtraChoice(uint8_t value, const char* dash, bool compact) {
+  const ClearChoice* choice = ClearExtraChoiceFor(value);
+  if (choice == nullptr) return std::string(value == 0 ? "none" : "no such choice") + dash + "ClrScrType applies";
+  return Shown(choice->name) + dash + Added(choice->clear, choice->colour, compact);
+}
+
+std::string PauseScrChoice(uint8_t value, const char* dash) {
+  return PauseScrName(value) + dash + CodesAdded(PauseCode(value), "");
 }
 
 std::string MonthName(unsigned month) {

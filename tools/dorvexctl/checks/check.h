@@ -73,6 +73,12 @@ struct LengthCheck {
 
 namespace dorvex::ctl {
 
+/// Values the run does not understand, each placed by its field name ("ClrScrType"): in the
+/// settings, a swap entry, a holiday record. check and import both report them.
+Problems SettingsValueProblems(const INIStuff& ini);
+Problems SwapValueProblems(const SwapEntry& e);
+Problems HolidayValueProblems(const HolidayStuff& h);
+
 /// Problems that show once the holidays are resolved for the scope's year: switched-on
 /// holidays without a date (unless their record is in `reported`), and days with more
 /// holidays than a run takes.

@@ -15,7 +15,7 @@ constexpr std::array<uint16_t, 13> kMostDays = {0, 31, 29, 31, 30, 31, 30, 31, 3
 
 void Report(Problems& problems, const std::string& place, const char* key, const std::string& what,
             const std::string& hint) {
-  problems.push_back({place + " " + key, what, hint});
+  problems.push_back({place.empty() ? key : place + " " + key, what, hint});
 }
 
 void CheckRule(const std::string& place, const HolidayStuff& h, Problems& problems) {
@@ -59,6 +59,16 @@ void CheckRule(const std::string& place, const HolidayStuff& h, Problems& proble
 
 }  // namespace
 
+Problems HolidayValueProblems(const HolidayStuff& h) {
+  Problems problems;
+  if (h.OnOffSwitch > 1) {
+    Report(problems, "", "OnOffSwitch", "switch byte " + std::to_string(h.OnOffSwitch) + " counts as Off (only 1 is On)",
+           "write 0 for Off or 1 for On");
+  }
+  CheckRule("", h, problems);
+  return problems;
+}
+
 void CheckHolidays(CheckScope& scope, Problems& problems) {
   const BoardView& board = scope.board;
   const DataFile& dat = board.files.dat;
@@ -79,13 +89,11 @@ void CheckHolidays(CheckScope& scope, Problems& problems) {
     std::string place = RecordPlace(r + 1, h);
     LengthCheck lengths{place, problems};
     VisitHolidayFields(h, lengths);
-    if (h.OnOffSwitch > 1) {
-      Report(problems, place, "OnOffSwitch", "switch byte " + std::to_string(h.OnOffSwitch) + " counts as Off (only 1 is On)",
-             "write 0 for Off or 1 for On");
+    for (const Problem& p : HolidayValueProblems(h)) {
+      problems.push_back({place + " " + p.place, p.what, p.hint});
+      // A record whose rule is impossible is not reported again for having no date.
+      if (p.place != "OnOffSwitch") reported.insert(r + 1);
     }
-    size_t before = problems.size();
-    CheckRule(place, h, problems);
-    if (problems.size() != before) reported.insert(r + 1);
     if (h.HolidayType == kHolidayInternal && !IsFridayThe13thCode(h) && !IsAprilWednesdayCode(h)) {
       if (++ordinary_internal > static_cast<size_t>(MoveableFeastCount)) reported.insert(r + 1);
       if (ordinary_internal == static_cast<size_t>(MoveableFeastCount) + 1) {

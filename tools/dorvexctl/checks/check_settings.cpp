@@ -3,8 +3,34 @@
 #include "text/display_text.h"
 #include "board/record_fields.h"
 #include "support/file_exists.h"
+#include "rotation/board_codes.h"
 
 namespace dorvex::ctl {
+
+Problems SettingsValueProblems(const INIStuff& ini) {
+  Problems problems;
+  if (ClearChoiceFor(ini.ClrScrType) == nullptr) {
+    problems.push_back({"ClrScrType", std::to_string(ini.ClrScrType) + " names no board software; the run adds @CLS@",
+                        "use 0 to 7 (man dorvex lists them)"});
+  }
+  if (PauseChoiceFor(ini.PauseScrType) == nullptr) {
+    problems.push_back({"PauseScrType", std::to_string(ini.PauseScrType) + " names no board software; no pause code is added",
+                        "use 0 to 5"});
+  }
+  uint8_t extra = ClrScrExtra(ini);
+  // What the DOS program adds, which reads ClrScrType alone.
+  INIStuff dos = ini;
+  dos.Filler[0] = 0;
+  if (extra != 0 && ClearExtraChoiceFor(extra) == nullptr) {
+    problems.push_back({"ClrScrExtra", std::to_string(extra) + " names no board software; ClrScrType applies",
+                        "use 1 (Mystic), 2 (WWIV 5), 3 (Synchronet) or 0 for none"});
+  } else if (extra != 0 && !ClearScreenCode(dos).empty()) {
+    problems.push_back({"ClrScrExtra", "the DOS program reads only ClrScrType and would add " +
+                                           Quoted(ClearScreenCode(dos)) + " to these screens",
+                        "set ClrScrType to 1, which adds nothing"});
+  }
+  return problems;
+}
 
 void CheckSettings(CheckScope& scope, Problems& problems) {
   const INIStuff& ini = scope.board.ini;
@@ -43,14 +69,7 @@ void CheckSettings(CheckScope& scope, Problems& problems) {
   for (const auto& [key, extension] : extensions) {
     if (!extension.empty()) ReportUnsafeName(std::string("DORVEX.INI ") + key, extension, problems);
   }
-  if (ini.ClrScrType > 7) {
-    problems.push_back({"DORVEX.INI ClrScrType", std::to_string(ini.ClrScrType) + " names no board software; the run adds @CLS@",
-                        "use 0 to 7 (dorvexctl show settings names them)"});
-  }
-  if (ini.PauseScrType > 3) {
-    problems.push_back({"DORVEX.INI PauseScrType", std::to_string(ini.PauseScrType) + " names no board software; no pause code is added",
-                        "use 0 to 3"});
-  }
+  for (const Problem& p : SettingsValueProblems(ini)) problems.push_back({"DORVEX.INI " + p.place, p.what, p.hint});
 }
 
 }  // namespace dorvex::ctl

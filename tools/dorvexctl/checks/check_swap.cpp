@@ -9,9 +9,9 @@ namespace dorvex::ctl {
 
 namespace {
 
-void CheckSwitch(const std::string& place, const char* key, uint8_t value, Problems& problems) {
+void CheckSwitch(const char* key, uint8_t value, Problems& problems) {
   if (value > 1) {
-    problems.push_back({place + " " + key, "switch byte " + std::to_string(value) + " counts as Off (only 1 is On)",
+    problems.push_back({key, "switch byte " + std::to_string(value) + " counts as Off (only 1 is On)",
                         "write 0 for Off or 1 for On"});
   }
 }
@@ -46,6 +46,17 @@ void CheckNames(const std::string& place, const SwapEntry& e, Problems& problems
 
 }  // namespace
 
+Problems SwapValueProblems(const SwapEntry& e) {
+  Problems problems;
+  CheckSwitch("OnOffSwitch", e.OnOffSwitch, problems);
+  CheckSwitch("HolidayFlag", e.HolidayFlag, problems);
+  if (e.SequenceType > 1) {
+    problems.push_back({"SequenceType", std::to_string(e.SequenceType) + " counts as Sequential (0 is Random, 1 Sequential)",
+                        "write 0 for Random or 1 for Sequential"});
+  }
+  return problems;
+}
+
 void CheckSwapList(CheckScope& scope, Problems& problems) {
   const DataFile& file = scope.board.files.swap;
   CheckWholeFile(file, kSwapSize, "the run takes the missing entries as empty and switched off",
@@ -60,8 +71,7 @@ void CheckSwapList(CheckScope& scope, Problems& problems) {
     std::string place = EntryPlace(i);
     LengthCheck lengths{place, problems};
     VisitSwapFields(e, lengths);
-    CheckSwitch(place, "OnOffSwitch", e.OnOffSwitch, problems);
-    CheckSwitch(place, "HolidayFlag", e.HolidayFlag, problems);
+    for (const Problem& p : SwapValueProblems(e)) problems.push_back({place + " " + p.place, p.what, p.hint});
     CheckNames(place, e, problems);
     std::string dir = e.TargetFilePath.Text();
     if (e.TargetFile.IsEmpty()) {

@@ -97,7 +97,11 @@ int CmdCalendar(CtlContext& ctx, int year, bool json, const std::string& html_di
   } else {
     WriteText(ctx.out, static_cast<uint16_t>(year), dated);
   }
-  if (!html_dir.empty() && !WriteCalendarPage(ctx, board, static_cast<uint16_t>(year), dated, html_dir)) return kExitUsage;
+  if (!html_dir.empty()) {
+    if (!WriteCalendarPage(ctx, board, static_cast<uint16_t>(year), dated, html_dir)) return kExitUsage;
+    // With --json standard output holds the list alone.
+    (json ? ctx.err : ctx.out) << "Page written: " << html_dir << (html_dir.ends_with('/') ? "" : "/") << "index.html\n";
+  }
   return kExitFine;
 }
 

@@ -84,12 +84,14 @@ int CmdImport(CtlContext& ctx, const std::string& path) {
   BoardFiles board;
   if (!LoadBoard(ctx, board)) return kExitUsage;
   std::vector<NewFile> changed;
+  std::vector<bool> created;  // by changed's order: the file did not exist before
   auto consider = [&](const std::optional<std::vector<uint8_t>>& bytes, const DataFile& current) {
     if (!bytes) return;
     if (current.present && current.bytes == *bytes) {
       ctx.out << current.name << ": unchanged\n";
     } else {
       changed.push_back({current.name, *bytes});
+      created.push_back(!current.present);
     }
   };
   consider(imported.ini, board.ini);
@@ -104,7 +106,10 @@ int CmdImport(CtlContext& ctx, const std::string& path) {
                "it has ended.\n";
     return kExitUsage;
   }
-  for (size_t i = 0; i < replaced; ++i) ctx.out << changed[i].name << ": replaced (" << changed[i].bytes.size() << " bytes)\n";
+  for (size_t i = 0; i < replaced; ++i) {
+    ctx.out << changed[i].name << (created[i] ? ": created (" : ": replaced (") << changed[i].bytes.size()
+            << " bytes)\n";
+  }
   if (err != 0) {
     ctx.err << "dorvexctl: cannot replace " << failed << ": " << DosErrorText(err) << ". "
             << (replaced == 0 ? "No file was changed" : "The files listed as replaced were changed, the others not")
@@ -112,6 +117,14 @@ int CmdImport(CtlContext& ctx, const std::string& path) {
     return kExitUsage;
   }
   if (!changed.empty()) ctx.out << "See what a run will meet with: dorvexctl check\n";
+  if (!imported.warnings.empty()) {
+    for (const Problem& p : imported.warnings) ctx.err << FormatProblem(p) << "\n";
+    ctx.err << "dorvexctl: " << path << " holds " << imported.warnings.size()
+            << (imported.warnings.size() == 1 ? " value" : " values")
+            << " the run does not understand (listed above); the files were written as the document gives them. "
+               "Correct the values and import again, or keep them if an old board needs them.\n";
+    return kExitImportedWithWarnings;
+  }
   return kExitFine;
 }
 

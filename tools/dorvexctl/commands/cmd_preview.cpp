@@ -65,7 +65,10 @@ int CmdPreview(CtlContext& ctx, const std::string& date, const std::string& html
   BoardView board = ViewBoard(files);
   RunPreview run = PreviewRun(board, *today, ctx.files);
   int code = PreviewText(ctx, board, run, *today);
-  if (!html_dir.empty() && !WritePreviewPage(ctx, board, run, *today, html_dir)) return kExitUsage;
+  if (!html_dir.empty()) {
+    if (!WritePreviewPage(ctx, board, run, *today, html_dir)) return kExitUsage;
+    ctx.out << "Page written: " << html_dir << (html_dir.ends_with('/') ? "" : "/") << "index.html\n";
+  }
   return code;
 }
 

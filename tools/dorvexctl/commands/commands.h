@@ -8,6 +8,10 @@
 
 namespace dorvex::ctl {
 
+/// Creates the three data files of a new board (or, with `example`, copies the example board)
+/// in the working directory; refuses, changing nothing, when any of them is there. `directory`
+/// is the one given with -C, for the next steps it prints.
+int CmdInit(CtlContext& ctx, bool example, const std::string& directory);
 /// Readable tables of the data files; `what` is "settings", "swap", "holidays" or empty (all).
 int CmdShow(CtlContext& ctx, const std::string& what);
 /// Writes the three files as one TOML document to `path`, or to standard output when empty.

@@ -11,19 +11,7 @@ void Line(std::ostream& out, const char* field, const std::string& value) {
   out << "  " << PadTo(field, 15) << value << "\n";
 }
 
-std::string WithName(unsigned value, const std::string& name) {
-  return std::to_string(value) + (name.empty() ? "" : " (" + name + ")");
-}
-
-/// The codes a run really adds, since the display name of 0 reads "Disabled" and yet
-/// clears the screen.
-std::string CodesAdded(const std::string& first, const std::string& second) {
-  std::string codes;
-  for (const std::string& code : {first, second}) {
-    if (!code.empty()) codes += (codes.empty() ? "" : " and ") + Quoted(code);
-  }
-  return "; the run adds " + (codes.empty() ? std::string("nothing") : codes);
-}
+std::string WithChoice(unsigned value, const std::string& choice) { return std::to_string(value) + " (" + choice + ")"; }
 
 }  // namespace
 
@@ -44,11 +32,12 @@ void ShowSettings(const DataFile& ini, std::ostream& out) {
   Line(out, "ASCIIScreen", Quoted(s.ASCIIScreen.Text()));
   Line(out, "GraphicScreen", Quoted(s.GraphicScreen.Text()));
   Line(out, "Filler0", std::to_string(s.Filler0));
-  Line(out, "ClrScrType", WithName(s.ClrScrType, ClrScrName(s.ClrScrType)) +
-                              CodesAdded(ClearScreenCode(s.ClrScrType), ColourCode(s.ClrScrType)));
-  Line(out, "PauseScrType", WithName(s.PauseScrType, PauseScrName(s.PauseScrType)) +
-                                CodesAdded(PauseCode(s.PauseScrType), ""));
-  Line(out, "Filler", ReservedBytes(s.Filler.data(), s.Filler.size()));
+  Line(out, "ClrScrType", WithChoice(s.ClrScrType, ClrScrChoice(s.ClrScrType)));
+  Line(out, "PauseScrType", WithChoice(s.PauseScrType, PauseScrChoice(s.PauseScrType)));
+  Line(out, "ClrScrExtra", WithChoice(ClrScrExtra(s), ClrScrExtraChoice(ClrScrExtra(s))));
+  Line(out, "Filler", ReservedBytes(s.Filler.data() + 1, s.Filler.size() - 1));
+  out << "  The run adds " << CodesAdded(ClearScreenCode(s), ColourCode(s)).substr(5) << " in front of line 1 and "
+      << CodesAdded(PauseCode(s.PauseScrType), "").substr(5) << " as a last line.\n";
 }
 
 }  // namespace dorvex::ctl

@@ -5,6 +5,7 @@
 #include "text/code_page.h"
 #include "text/display_text.h"
 #include "text/holiday_words.h"
+#include "rotation/board_codes.h"
 #include "board/names.h"
 #include "board/record_fields.h"
 #include "document/toml_text.h"
@@ -20,7 +21,11 @@ constexpr const char* kHeader =
     "# first) where the text alone would not give them back; edit the text, not the hex.\n"
     "# A section that is left out leaves its file as it is. The [[swap]] sections are the\n"
     "# swap list's entries in order (at most 20), the [[holiday]] sections the holiday\n"
-    "# records in file order; remove a section and the later ones move up.\n";
+    "# records in file order; remove a section and the later ones move up.\n"
+    "# ClrScrType and PauseScrType: the note after each value says what a run adds to an\n"
+    "# installed screen; ClrScrExtra (a byte the DOS program never reads) holds the choices\n"
+    "# for Mystic, WWIV 5 and Synchronet's own codes: 1, 2, 3 (0 = none). The values are\n"
+    "# listed in man dorvex. The notes after HData1..HData4 say what each holds for the kind.\n";
 
 /// The bytes of a stored string: length byte, then the characters.
 template <size_t N>
@@ -38,8 +43,9 @@ bool TextIsExact(const Str<N>& s) {
 
 std::string NoteFor(const std::string& key, long value) {
   auto byte = static_cast<uint8_t>(value);
-  if (key == "ClrScrType") return ClrScrName(byte);
-  if (key == "PauseScrType") return PauseScrName(byte);
+  if (key == "ClrScrType") return ClrScrChoice(byte);
+  if (key == "PauseScrType") return PauseScrChoice(byte);
+  if (key == "ClrScrExtra") return ClrScrExtraChoice(byte);
   if (key == "OnOffSwitch" || key == "HolidayFlag") return SwitchName(byte);
   if (key == "SequenceType") return SequenceName(byte);
   if (key == "HolidayType") return KindName(byte);
@@ -64,7 +70,7 @@ class FieldWriter {
   void Number(const char* key, T value) {
     out_ += std::string(key) + " = " + std::to_string(value);
     std::string note = NoteFor(key, static_cast<long>(value));
-    // What a Range's or Weekly's rule data mean.
+    // What a holiday's rule data mean for its kind.
     if (holiday_ != nullptr && std::string_view(key).starts_with("HData")) note = RuleDataNote(*holiday_, key[5] - '0');
     if (!note.empty()) out_ += "  # " + note;
     out_ += "\n";
@@ -127,7 +133,11 @@ std::string ExportDocument(const BoardFiles& board) {
   if (board.ini.present) {
     out += "\n[settings]  # DORVEX.INI\n";
     INIStuff ini = SettingsOf(board.ini);
+    uint8_t extra = ClrScrExtra(ini);
+    // The first reserved byte is written as ClrScrExtra, not inside Filler's hex.
+    ini.Filler[0] = 0;
     VisitINIFields(ini, writer);
+    writer.Number("ClrScrExtra", extra);
   }
   if (board.swap.present) {
     SwapStuff swap = SwapListOf(board.swap);

@@ -113,6 +113,18 @@ class FieldReader {
     }
   }
 
+  /// A byte that is given by its own key over bytes read before; left as it is when the key
+  /// is not there.
+  void Overlay(const char* key, uint8_t& byte) {
+    if (table_.get(key) == nullptr) {
+      taken_.insert(key);
+      return;
+    }
+    uint8_t value = 0;
+    Number(key, value);
+    byte = value;
+  }
+
   /// Reports every key of the table that no field took.
   void ReportUnknownKeys() {
     for (auto&& [key, node] : table_) {

@@ -4,6 +4,7 @@
 
 #include "calendar/holiday_record.h"
 #include "board/record_fields.h"
+#include "checks/check.h"
 #include "settings/ini_record.h"
 #include "settings/swap_record.h"
 #include "document/toml_field_reader.h"
@@ -84,6 +85,17 @@ std::vector<uint8_t> Shaped(std::vector<uint8_t> image, const FileShape& shape) 
   return image;
 }
 
+/// Places the values a record holds that the run does not understand at their lines, or at
+/// the section's line for a value given by leaving its key out.
+void AddWarnings(const Problems& found, const toml::table& table, const Place& place, Problems& warnings) {
+  for (const Problem& p : found) {
+    const toml::node* node = table.get(p.place);
+    // ClrScrExtra may have come in Filler's first byte.
+    if (node == nullptr && p.place == "ClrScrExtra") node = table.get("Filler");
+    warnings.push_back({place.At(node != nullptr ? node : &table, p.place), p.what, p.hint});
+  }
+}
+
 }  // namespace
 
 ImportedFiles ParseDocument(std::string_view text, const std::string& document, Problems& problems) {
@@ -130,7 +142,9 @@ ImportedFiles ParseDocument(std::string_view text, const std::string& document, 
     if (const toml::table* table = TableAt(*node, place, problems)) {
       FieldReader reader(*table, place, problems);
       VisitINIFields(ini, reader);
+      reader.Overlay("ClrScrExtra", ini.Filler[0]);
       reader.ReportUnknownKeys();
+      AddWarnings(SettingsValueProblems(ini), *table, place, result.warnings);
     }
     INIImage image = EncodeINI(ini);
     FileShape shape = ReadFileShape(files, "DORVEX.INI", false, kINISize, true, document, problems);
@@ -152,6 +166,7 @@ ImportedFiles ParseDocument(std::string_view text, const std::string& document, 
           FieldReader reader(*table, place, problems);
           VisitSwapFields(swap.entries[i], reader);
           reader.ReportUnknownKeys();
+          AddWarnings(SwapValueProblems(swap.entries[i]), *table, place, result.warnings);
         }
       }
     }
@@ -176,6 +191,7 @@ ImportedFiles ParseDocument(std::string_view text, const std::string& document, 
           FieldReader reader(*table, place, problems);
           VisitHolidayFields(h, reader);
           reader.ReportUnknownKeys();
+          AddWarnings(HolidayValueProblems(h), *table, place, result.warnings);
         }
         HolidayImage image = EncodeHoliday(h);
         bytes.insert(bytes.end(), image.begin(), image.end());

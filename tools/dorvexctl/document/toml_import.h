@@ -15,6 +15,9 @@ struct ImportedFiles {
   std::optional<std::vector<uint8_t>> ini;
   std::optional<std::vector<uint8_t>> swap;
   std::optional<std::vector<uint8_t>> dat;
+  /// Values the run does not understand (ClrScrType 99, HolidayType 9 ...), each with its
+  /// line; the files are still given, since old files hold such values.
+  Problems warnings;
 };
 
 /// Reads a document as written by ExportDocument (and edited by hand). Every problem is

@@ -53,7 +53,7 @@ Shot ScreenPictures::Draw(const std::string& name, const ScreenKind& kind) {
   }
   Finishing finishing;
   bool pause = !PauseCode(ini_.PauseScrType).empty();
-  finishing.finished = pause || !ClearScreenCode(ini_.ClrScrType).empty();
+  finishing.finished = pause || !ClearScreenCode(ini_).empty();
   finishing.pause_cut = pause;
   std::string png = Add(InstalledScreenText(screen.bytes, finishing), &cut);
   std::string caption = label + " " + from;

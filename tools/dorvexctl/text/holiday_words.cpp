@@ -55,22 +55,17 @@ std::string RecurringRule(const HolidayStuff& h) {
 }
 
 std::string RuleDataNote(const HolidayStuff& h, int field) {
-  if (h.HolidayType == kHolidayRange) {
-    switch (field) {
-      case 1: return "first month: " + MonthName(h.HData1);
-      case 2: return "first day";
-      case 3: return "last month: " + MonthName(h.HData3);
-      default: return "last day";
-    }
+  if (h.HolidayType >= kHDataMeanings.size()) return "not read: the kind is unknown";
+  std::string meaning = kHDataMeanings[h.HolidayType].fields[field - 1];
+  auto kind = h.HolidayType;
+  // The value read as a month or weekday, where the field holds one.
+  if ((kind == kHolidayConstant || kind == kHolidayVariable || kind == kHolidayRange || kind == kHolidayWeekly) &&
+      field == 1) {
+    return meaning + (kind == kHolidayWeekly && h.HData1 == 0 ? ": every month" : ": " + MonthName(h.HData1));
   }
-  if (h.HolidayType == kHolidayWeekly) {
-    switch (field) {
-      case 1: return h.HData1 == 0 ? "month: 0 = every month" : "month: " + MonthName(h.HData1) + " (0 = every month)";
-      case 2: return "weekday: " + WeekdayName(h.HData2) + " (0 = Sunday .. 6 = Saturday)";
-      default: return "not read";
-    }
-  }
-  return "";
+  if (kind == kHolidayRange && field == 3) return meaning + ": " + MonthName(h.HData3);
+  if ((kind == kHolidayVariable || kind == kHolidayWeekly) && field == 2) return meaning + ": " + WeekdayName(h.HData2);
+  return meaning;
 }
 
 bool IsFridayThe13thCode(const HolidayStuff& h) { return HasCodePrefix(h, FridayThe13thCode); }

@@ -1,11 +1,36 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "calendar/holiday_record.h"
 
 namespace dorvex::ctl {
+
+/// What HData1..HData4 hold for one kind of holiday. show, export, the editor's help and the
+/// tables in the README and the man page come from this one table.
+struct HDataMeaning {
+  uint8_t kind;
+  std::array<const char*, 4> fields;
+};
+
+inline constexpr std::array<HDataMeaning, 6> kHDataMeanings = {{
+    {0, {"not read: a Default record never falls on a day", "not read", "not read", "not read"}},
+    {1, {"month, 1 to 12", "day of the month", "not read", "offset in days added to the date, -128 to 127"}},
+    {2,
+     {"month, 1 to 12", "weekday, 0 = Sunday to 6 = Saturday",
+      "week: 1 to 4 = 1st to 4th, 5 = last; any other reads HData2 as a day of the month",
+      "offset in days added to the date, -128 to 127"}},
+    {3,
+     {"not read: the date is the Nth of the 14 Internal dates, N the record's place among the "
+      "Internal records (HolidayCode DV3074: Friday the 13th, DV3225: Wednesday of April's last "
+      "full week)",
+      "not read", "not read", "not read"}},
+    {4, {"first month, 1 to 12", "first day", "last month, 1 to 12", "last day"}},
+    {5, {"month, 1 to 12, or 0 for every month", "weekday, 0 = Sunday to 6 = Saturday", "not read", "not read"}},
+}};
+
 
 /// True for the code of the first Friday the 13th ("DV3074...", any letter case).
 bool IsFridayThe13thCode(const HolidayStuff& h);
@@ -36,8 +61,8 @@ std::string RecurringRule(const HolidayStuff& h);
 /// the rule that brings it today, separated by ", "; "none" when there are none.
 std::string TodaysHolidaysText(const HolidayStuff* todays, int count);
 
-/// What rule data field `field` (1..4, HData1..HData4) means in a Range or Weekly record, with
-/// its value read: "first month: November", "not read"; empty for the other kinds.
+/// What rule data field `field` (1..4, HData1..HData4) holds for the record's kind, with a
+/// month or weekday value read: "first month, 1 to 12: November", "not read".
 std::string RuleDataNote(const HolidayStuff& h, int field);
 
 /// The place of each record among the ordinary Internal records (1-based; 0 for others).

@@ -44,7 +44,12 @@ class SettingsView : public View {
            "                   empty: the screens lie there as plain files\n"
            "Extensions         of the ANSI, ASCII and RIP form of a screen\n"
            "Clear screen       the board software whose clear-screen code goes first\n"
+           "New clear screen   Mystic, WWIV 5 or Synchronet's own codes, kept where\n"
+           "                   the DOS program never looks; it wins over Clear screen\n"
+           "                   (set Clear screen to 1 so the DOS program adds nothing)\n"
            "Pause              the board software whose pause code goes last\n"
+           "Each choice shows the codes a run adds; the colour code (after +)\n"
+           "goes on ASCII screens only (man dorvex lists them all).\n"
            "The sysop and board names and the target directory are kept, not used.";
   }
   void Draw(Editor& editor) override {
@@ -59,10 +64,13 @@ class SettingsView : public View {
       fields.push_back(TextField("ANSI extension", "ANSIScreen", ini.ANSIScreen));
       fields.push_back(TextField("ASCII extension", "ASCIIScreen", ini.ASCIIScreen));
       fields.push_back(TextField("RIP extension", "GraphicScreen", ini.GraphicScreen));
-      fields.push_back(ChoiceField("Clear screen", "ClrScrType", ini.ClrScrType, Values(ClrScrNames.size()),
-                                   [](int v) { return Cp437(ClrScrName(static_cast<uint8_t>(v))); }));
-      fields.push_back(ChoiceField("Pause", "PauseScrType", ini.PauseScrType, Values(PauseScrNames.size()),
-                                   [](int v) { return Cp437(PauseScrName(static_cast<uint8_t>(v))); }));
+      fields.push_back(ChoiceField("Clear screen", "ClrScrType", ini.ClrScrType, Values(kClearChoices.size()),
+                                   [](int v) { return Cp437(ClrScrChoice(static_cast<uint8_t>(v), " - ", true)); }));
+      fields.push_back(ChoiceField("New clear screen", "ClrScrExtra", ini.Filler[0],
+                                   Values(kClearExtraChoices.size() + 1),
+                                   [](int v) { return Cp437(ClrScrExtraChoice(static_cast<uint8_t>(v), " - ", true)); }));
+      fields.push_back(ChoiceField("Pause", "PauseScrType", ini.PauseScrType, Values(kPauseChoices.size()),
+                                   [](int v) { return Cp437(PauseScrChoice(static_cast<uint8_t>(v), " - ")); }));
       form_.SetFields(std::move(fields));
       if (!focus_key_.empty()) form_.FocusKey(focus_key_);
     }
@@ -71,7 +79,7 @@ class SettingsView : public View {
     if (column > 0) editor.CursorAt(column, row);
     int below = TopRow() + static_cast<int>(form_.size()) + 1;
     Put(kLeftColumn, below, InsideWidth(),
-        "A run adds " + CodesAdded(ClearScreenCode(ini.ClrScrType), ColourCode(ini.ClrScrType)) +
+        "A run adds " + CodesAdded(ClearScreenCode(ini), ColourCode(ini)) +
             " in front of an installed screen,",
         NormalAt());
     Put(kLeftColumn, below + 1, InsideWidth(), "and " + CodesAdded(PauseCode(ini.PauseScrType), "") + " at its end.",
