@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "commands/commands.h"
+#include "pictures/ansi_picture.h"
 #include "version.h"
 
 namespace dorvex::ctl {
@@ -71,6 +72,10 @@ int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryCh
   }
   if (!directory.empty() && !enter(directory)) {
     ctx.err << "dorvexctl: cannot enter directory " << directory << ". Check the name given with -C.\n";
+    return kExitUsage;
+  }
+  if (((*calendar && !calendar_html.empty()) || (*preview && !preview_html.empty())) && !PicturesMissing().empty()) {
+    ctx.err << "dorvexctl: " << PicturesMissing() << "\n";
     return kExitUsage;
   }
   if (*show) return CmdShow(ctx, what);

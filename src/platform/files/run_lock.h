@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 namespace dorvex {
@@ -25,7 +26,8 @@ class DataDirectoryLock {
   void Release();
 
  private:
-  int fd_ = -1;
+  /// The held lock: a file descriptor on Linux, a file handle on Windows; -1 when none.
+  intptr_t fd_ = -1;
 };
 
 }  // namespace dorvex

@@ -7,8 +7,7 @@
 #include "console/video_startup.h"
 #include "editor/widgets/buffered_display.h"
 #include "editor/editor.h"
-#include "platform/terminal/terminal_posix.h"
-#include "platform/terminal/terminal_session_posix.h"
+#include "platform/host_services.h"
 
 namespace dorvex::ctl::editor {
 
@@ -31,7 +30,7 @@ int RunEditor(CtlContext& ctx) {
   if (traits.colour) SetColourPalette();
   DetectAdapter(traits.colour);
   SelectVideoOutput();
-  PosixTerminal terminal(traits);
+  HostTerminal terminal(traits);
   BufferedDisplay display(terminal);
   SessionKeyboard keys;
   StartKeyboard(keys);
