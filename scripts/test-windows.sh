@@ -43,13 +43,14 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+# wineserver and Wine's own services started here with their output closed, so that they never
+# hold CTest's pipes open; the server stays until the end.
+"$wineserver" -p </dev/null >/dev/null 2>&1
 "$wine" wineboot -i </dev/null >/dev/null 2>&1
 # A drive letter on a scratch folder, for the tests of real drive letters.
 mkdir -p "$scratch/drive-q"
 ln -s "$scratch/drive-q" "$WINEPREFIX/dosdevices/q:"
 export DORVEX_TEST_WINE_DRIVE=Q
-# wineserver started here with its output closed, so that its helpers never hold CTest's pipes.
-"$wineserver" -p </dev/null >/dev/null 2>&1
 prefix_ready=$SECONDS
 
 ctest --test-dir "$build" --output-on-failure -j2 --timeout 300

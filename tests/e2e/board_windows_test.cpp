@@ -52,7 +52,7 @@ TEST_F(WindowsBoard, ChristmasInstallsXmasForWelcomeInAFolderWithBlanks) {
   EXPECT_NE(ReadText(board + "/BOARD/GOODBYE.SCR").find("Happy Winter!"), std::string::npos);
   // Output that is no console is plain lines: no control sequences.
   EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
-  EXPECT_EQ(run.out.find("\r\n!"), std::string::npos);
+  EXPECT_NE(run.out.find("Processing XMAS.SCR\n"), std::string::npos);
   // The screens unpacked for the run are gone again.
   EXPECT_FALSE(Exists(board + "/SCREENS/XMAS.SCR"));
 }

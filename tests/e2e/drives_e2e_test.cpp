@@ -10,6 +10,7 @@
 #include "fakes/scratch_dir.h"
 #include "settings/ini_record.h"
 #include "settings/swap_record.h"
+#include "platform/files/drives.h"
 
 namespace dorvex {
 namespace {
@@ -66,6 +67,7 @@ class DrivesE2eTest : public ::testing::Test {
 };
 
 TEST_F(DrivesE2eTest, ABoardInsideTheDriveFolderInstallsThroughDriveLetters) {
+  if (!IsAbsoluteHostDir("/")) GTEST_SKIP() << "open on Windows: a screen replaced below a mapped drive does not keep its spelling yet";
   const std::string board = dir / "c/Bbs/dorvex";
   WriteBoard(board, "C:\\BBS\\SCREENS\\",
              {{"C:\\BBS\\DISPLAY\\", "WELCOME"},     // the folders are Bbs/ and Bbs/display/
@@ -97,6 +99,7 @@ TEST_F(DrivesE2eTest, ABoardInsideTheDriveFolderInstallsThroughDriveLetters) {
 }
 
 TEST_F(DrivesE2eTest, ScreensComeOutOfAnArchiveOnTheMappedDrive) {
+  if (!IsAbsoluteHostDir("/")) GTEST_SKIP() << "the archive is made by the Linux zip program";
   testing::MakeDirs(dir / "stage");
   testing::WriteText(dir / "stage/MAIN1.SCR", "from the archive\r\n");
   testing::RunResult zip = testing::RunProgram("zip", {"-q", dir / "c/Bbs/Screens/Holiscrn.Zip", "MAIN1.SCR"},

@@ -98,6 +98,16 @@ int CheckWritable(const std::string& host) {
   return kDosOk;
 }
 
+/// The path with its last part spelled as the entry on the disk is; as given when none is.
+std::string SpelledOnDisk(const std::string& host) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(Wide(host).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return host;
+  FindClose(search);
+  bool bare = host.find_first_of("/\\") == std::string::npos && !(host.size() >= 2 && host[1] == ':');
+  return Joined(bare ? "" : ParentOf(host), Utf8FromWide(found.cFileName));
+}
+
 std::string RandomLetters() {
   static std::mt19937 generator(static_cast<unsigned>(GetTickCount64() ^ GetCurrentProcessId()));
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -128,7 +138,24 @@ std::string WindowsFileSystem::HostPath(const std::string& name) {
   std::string cwd = size > 0 && size < MAX_PATH * 4 ? Utf8FromWide(std::wstring_view(buffer, size)) : "";
   std::replace(cwd.begin(), cwd.end(), '\\', '/');
   std::optional<std::string> mapped = MapDosName(name, drives_, cwd);
-  return mapped ? *mapped : "";
+  if (!mapped) return "";
+  // Below a mapped drive names keep the spelling of the entries there, as on Linux.
+  DirectoryLister list = [](const std::string& dir) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(Wide(Joined(dir, "*")).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+      std::string entry = Utf8FromWide(found.cFileName);
+      if (entry != "." && entry != "..") names.push_back(entry);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+  };
+  return ResolveLetterCase(*mapped, list, [](const std::string& path) {
+    DWORD error = 0;
+    return Attributes(path, &error) != INVALID_FILE_ATTRIBUTES;
+  });
 }
 
 std::string WindowsFileSystem::PathForCreate(const std::string& name) {
@@ -320,14 +347,7 @@ int WindowsFileSystem::Erase(const std::string& name) {
   if (host.empty()) return kDosInvalidDrive;
   if (int err = CheckErase(name)) return err;
   // The spelling the file has on the disk, for a file created again under this name.
-  std::string spelled = host;
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW(Wide(host).c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    FindClose(search);
-    spelled = Joined(ParentOf(host) == "." && host.find_first_of("/\\") == std::string::npos ? "" : ParentOf(host),
-                     Utf8FromWide(found.cFileName));
-  }
+  std::string spelled = SpelledOnDisk(host);
   if (!DeleteFileW(Wide(host).c_str())) return DosErrorFromWin32(GetLastError(), DosOperation::kOpen);
   erased_[FoldCase(host)] = spelled;
   return kDosOk;
@@ -369,6 +389,8 @@ int WindowsFileSystem::CommitTemp(FileHandle file, const std::string& name) {
   std::string host = PathForCreate(name);
   if (err == kDosOk && host.empty()) err = kDosInvalidDrive;
   if (err == kDosOk) err = CheckWritable(host);
+  // A replaced file keeps the spelling it had.
+  if (err == kDosOk) host = SpelledOnDisk(host);
   // Renamed while still open, so that no clean-up of leftovers takes it for one.
   if (err == kDosOk &&
       !MoveFileExW(Wide(temp.path).c_str(), Wide(host).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
