@@ -156,9 +156,19 @@ std::string MakeDirectory(const std::string& dir) {
 }
 
 std::string WriteHostFile(const std::string& path, std::string_view bytes) {
-  std::wstring temp = WideFromUtf8(path + ".tmp");
-  HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  // A new file of a name nobody else has, created exclusively beside the file; the rename then
+  // replaces whatever has the name and writes nothing through a link.
+  std::string::size_type slash = path.find_last_of("/\\");
+  std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  std::wstring temp;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  for (int attempt = 0; file == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
+    temp = WideFromUtf8(dir + ".dorvexctl-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(attempt) + "-" +
+                        std::to_string(GetTickCount64()) + ".tmp");
+    file = CreateFileW(temp.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
+  }
   if (file == INVALID_HANDLE_VALUE) return Message(GetLastError());
   size_t done = 0;
   DWORD error = 0;

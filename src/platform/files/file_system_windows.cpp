@@ -175,14 +175,31 @@ int WindowsFileSystem::GetAttributes(const std::string& name) {
   return kDosOk;
 }
 
-int WindowsFileSystem::GetLinkAttributes(const std::string& name, bool* regular) {
+int WindowsFileSystem::GetLinkAttributes(const std::string& name, bool* plain) {
+  *plain = false;
+  std::string host = HostPath(name);
+  if (host.empty()) return kDosInvalidDrive;
+  // The entry itself, a link not followed: a plain file is a disk file with no other name.
+  HANDLE handle = CreateFileW(Wide(host).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return DosErrorFromWin32(GetLastError(), DosOperation::kOpen);
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (GetFileInformationByHandle(handle, &info)) {
+    *plain = !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) &&
+             info.nNumberOfLinks <= 1 && GetFileType(handle) == FILE_TYPE_DISK;
+  }
+  CloseHandle(handle);
+  return kDosOk;
+}
+
+int WindowsFileSystem::GetFollowedAttributes(const std::string& name, bool* regular) {
   *regular = false;
   std::string host = HostPath(name);
   if (host.empty()) return kDosInvalidDrive;
   DWORD error = 0;
   DWORD attributes = Attributes(host, &error);
   if (attributes == INVALID_FILE_ATTRIBUTES) return DosErrorFromWin32(error, DosOperation::kOpen);
-  *regular = !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE));
+  *regular = !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
   return kDosOk;
 }
 
@@ -211,10 +228,11 @@ int WindowsFileSystem::Open(const std::string& name, OpenMode mode, FileHandle* 
   HANDLE handle = CreateFileW(Wide(host).c_str(), access, kShareAll, nullptr, OPEN_EXISTING, flags, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return DosErrorFromWin32(GetLastError(), DosOperation::kOpen);
   BY_HANDLE_FILE_INFORMATION info{};
+  // Only a disk file in every mode; where a plain file is asked for, no link and no second name.
   bool refused = GetFileInformationByHandle(handle, &info) == 0 ||
-                 (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+                 (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || GetFileType(handle) != FILE_TYPE_DISK ||
                  (mode == OpenMode::kReadRegular &&
-                  ((info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) || GetFileType(handle) != FILE_TYPE_DISK));
+                  ((info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) || info.nNumberOfLinks > 1));
   if (refused) {
     CloseHandle(handle);
     return kDosAccessDenied;

@@ -20,7 +20,8 @@ class WindowsFileSystem : public FileSystem {
   WindowsFileSystem& operator=(const WindowsFileSystem&) = delete;
 
   int GetAttributes(const std::string& name) override;
-  int GetLinkAttributes(const std::string& name, bool* regular) override;
+  int GetLinkAttributes(const std::string& name, bool* plain) override;
+  int GetFollowedAttributes(const std::string& name, bool* regular) override;
   int CheckErase(const std::string& name) override;
   int Open(const std::string& name, OpenMode mode, FileHandle* file) override;
   int Create(const std::string& name, FileHandle* file) override;
