@@ -45,7 +45,8 @@ cleanup() {
 trap cleanup EXIT
 # wineserver and Wine's own services started here with their output closed, so that they never
 # hold CTest's pipes open; the server stays until the end.
-"$wineserver" -p </dev/null >/dev/null 2>&1
+mkdir -p "$WINEPREFIX"
+"$wineserver" -p </dev/null >/dev/null 2>&1 || true
 "$wine" wineboot -i </dev/null >/dev/null 2>&1
 # A drive letter on a scratch folder, for the tests of real drive letters.
 mkdir -p "$scratch/drive-q"
