@@ -66,10 +66,11 @@ class MemoryFileSystem : public FileSystem {
 class NullConsole : public LineConsole {
  public:
   int WriteLine(std::string_view) override { return 0; }
+  void WriteError(std::string_view) override {}
 };
 class NullChildRunner : public ChildRunner {
  public:
-  int Run(const std::string&, const std::vector<std::string>&) override { return 0; }
+  int Run(const std::string&, const std::vector<std::string>&, ChildExit*) override { return 0; }
 };
 class NullSpeaker : public Speaker {
  public:

@@ -19,7 +19,7 @@ std::vector<HolidayStuff> DecodeHolidayFile(std::span<const uint8_t> bytes);
 /// empty, when it is missing ("Unable to find DORVEX.DAT"), cannot be opened for reading and
 /// writing or read (no message), holds no whole record ("Unable to find any holidays!") or
 /// no memory can be had for it ("Unable to get enough memory for holiday array!"). A failed
-/// console write ends the run.
-bool LoadHolidayArray(DosServices& dos, std::vector<HolidayStuff>& table);
+/// console write ends the run. On failure `*why` (when given) names the file and the cause.
+bool LoadHolidayArray(DosServices& dos, std::vector<HolidayStuff>& table, std::string* why = nullptr);
 
 }  // namespace dorvex

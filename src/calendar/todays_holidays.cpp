@@ -37,17 +37,19 @@ void SelectTodays(std::span<const HolidayStuff> resolved, const TodayDate& today
   }
 }
 
-void FindToday(DosServices& dos, const TodayDate& today, TodaysList& todays, int16_t& HolidayCount) {
+bool FindToday(DosServices& dos, const TodayDate& today, TodaysList& todays, int16_t& HolidayCount,
+               std::string* why) {
   std::vector<HolidayStuff> table;
-  if (!LoadHolidayArray(dos, table)) {
+  if (!LoadHolidayArray(dos, table, why)) {
     CheckIo(dos.console.WriteLine("Unable load holiday array!"), "FindToday");
-    Halt(0);
+    return false;
   }
   ComputeHolidayDates(table, today.DYear);
   SelectTodays(table, today, todays, HolidayCount);
   // The table lives only for this stage.
   table.clear();
   table.shrink_to_fit();
+  return true;
 }
 
 }  // namespace dorvex

@@ -25,7 +25,9 @@ void SelectTodays(std::span<const HolidayStuff> resolved, const TodayDate& today
                   int16_t& HolidayCount);
 
 /// Loads DORVEX.DAT, places its holidays in today's year and selects today's. When the file
-/// cannot be loaded, writes "Unable load holiday array!" and ends the run with exit code 0.
-void FindToday(DosServices& dos, const TodayDate& today, TodaysList& todays, int16_t& HolidayCount);
+/// cannot be loaded, writes "Unable load holiday array!" and returns false, with `*why`
+/// naming the file and the cause: the run then chooses and installs nothing.
+bool FindToday(DosServices& dos, const TodayDate& today, TodaysList& todays, int16_t& HolidayCount,
+               std::string* why = nullptr);
 
 }  // namespace dorvex

@@ -1,6 +1,7 @@
 #include "driver/initialize.h"
 
 #include <new>
+#include <string>
 
 #include "console/palette.h"
 #include "console/title_banner.h"
@@ -24,7 +25,20 @@ void CountTargets(RunState& run) {
   }
 }
 
-void Initialize(DosServices& dos, RunState& run) {
+namespace {
+
+/// What a first run in a directory made, on standard error.
+void SayCreated(DosServices& dos, bool ini, bool swap, int16_t active) {
+  if (!ini && !swap) return;
+  std::string made = ini && swap ? "DORVEX.INI and DORVEX.SWP" : (ini ? "DORVEX.INI" : "DORVEX.SWP");
+  std::string line = "dorvex: created " + made + " with defaults";
+  if (active == 0) line += "; no target is active yet (dorvexctl edit adds one)";
+  dos.console.WriteError(line);
+}
+
+}  // namespace
+
+bool Initialize(DosServices& dos, RunState& run, NightReport& night) {
   ClockReading now = ReadClock();
   run.random = RandomSource((static_cast<uint64_t>(now.hour) << 24) ^ (static_cast<uint64_t>(now.minute) << 16) ^
                             (static_cast<uint64_t>(now.second) << 8) ^ now.hundredths);
@@ -36,22 +50,30 @@ void Initialize(DosServices& dos, RunState& run) {
 
   // One run at a time in a directory: a second one waits, then leaves everything as it is.
   if (int err = run.lock.Take("", run.lock_wait)) {
-    if (err != kDosLockViolation) FatalIoError(err, "Initialize");
+    const std::string& here = run.lock.where();
+    if (err != kDosLockViolation) FatalIoError(err, "Initialize", here + ": cannot be locked (" + DosErrorMeaning(err) + ")");
     CheckIo(dos.console.WriteLine("Another Dorvex run is working in this directory."), "Initialize");
+    dos.console.WriteError("dorvex: " + here + ": another run held its lock for " +
+                           std::to_string(run.lock_wait.count() / 1000) + " seconds; nothing was changed");
     Halt(err);
   }
   dos.files.RemoveLeftoverTemps("");
 
-  run.INIData = LoadINIData(dos.files);
+  bool ini_created = false;
+  run.INIData = LoadINIData(dos.files, &ini_created);
 
   run.SwapData.reset(new (std::nothrow) SwapStuff());
   if (!run.SwapData) {
     CheckIo(dos.console.WriteLine("Not enough memory for swap list!"), "Initialize");
-    Halt(0);
+    ReportProblem(dos, night, "no memory for the swap list; nothing was chosen or installed");
+    return false;
   }
-  LoadSwapData(dos.files, *run.SwapData);
+  bool swap_created = false;
+  LoadSwapData(dos.files, *run.SwapData, &swap_created);
   CountTargets(run);
+  SayCreated(dos, ini_created, swap_created, run.SwapCount);
   CursorXY(1, 6);
+  return true;
 }
 
 }  // namespace dorvex

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   dorvex::DosServices dos{files, console, children, speaker};
 
   dorvex::RunState run;
-  dorvex::Initialize(dos, run);
-  dorvex::Main(dos, run);
-  dorvex::Halt(0);
+  dorvex::NightReport night;
+  if (dorvex::Initialize(dos, run, night)) dorvex::Main(dos, run, night);
+  dorvex::EndNight(dos, night);
 }

@@ -5,14 +5,23 @@
 
 namespace dorvex {
 
+/// How a child that ran came to its end.
+struct ChildExit {
+  /// False when a signal ended it.
+  bool exited = true;
+  /// Its exit code, or the number of the signal that ended it.
+  int code = 0;
+};
+
 /// Runs child programs directly from an argument list, never through a shell.
 class ChildRunner {
  public:
   virtual ~ChildRunner() = default;
   /// Runs `program` (looked up by name, letter case ignored, a DOS extension optional) with
-  /// `args` and waits for it. 0 when it ran and ended (its exit code is not reported), 2 when
-  /// no such program exists, 5 when it cannot be executed, 8 when memory is short.
-  virtual int Run(const std::string& program, const std::vector<std::string>& args) = 0;
+  /// `args` and waits for it. 0 when it ran and ended, with how it ended in `*exit` (when
+  /// given); 2 when no such program exists, 5 when it cannot be executed, 8 when memory is
+  /// short.
+  virtual int Run(const std::string& program, const std::vector<std::string>& args, ChildExit* exit) = 0;
 };
 
 }  // namespace dorvex

@@ -127,15 +127,15 @@ int SpawnError(int err) {
 
 }  // namespace
 
-int PosixChildRunner::Run(const std::string& program, const std::vector<std::string>& args) {
+int PosixChildRunner::Run(const std::string& program, const std::vector<std::string>& args, ChildExit* exit) {
+  // A program found is remembered; one that was not is looked for again next time.
   auto known = found_.find(program);
   if (known == found_.end()) {
     std::string found;
-    int status = FindProgram(program, &found);
-    known = found_.emplace(program, std::make_pair(status, found)).first;
+    if (int err = FindProgram(program, &found)) return err;
+    known = found_.emplace(program, found).first;
   }
-  if (int err = known->second.first) return err;
-  const std::string& path = known->second.second;
+  const std::string& path = known->second;
 
   std::vector<std::string> words;
   words.push_back(path.substr(path.find_last_of('/') + 1));
@@ -166,7 +166,17 @@ int PosixChildRunner::Run(const std::string& program, const std::vector<std::str
   if (err != 0) return SpawnError(err);
 
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  pid_t waited = 0;
+  while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+  }
+  if (exit != nullptr) {
+    if (waited < 0) {
+      *exit = ChildExit{false, 0};
+    } else if (WIFSIGNALED(status)) {
+      *exit = ChildExit{false, WTERMSIG(status)};
+    } else {
+      *exit = ChildExit{true, WEXITSTATUS(status)};
+    }
   }
   return kDosOk;
 }

@@ -9,15 +9,15 @@
 namespace dorvex {
 
 /// Child programs as Linux processes: looked up in the directory of the running executable,
-/// then along PATH; standard output and error inherited; the run waits. A program name is
-/// looked up once: later runs of it take the same program (or the same error).
+/// then along PATH; standard output and error inherited; the run waits. A program found is
+/// remembered: later runs of that name take the same program.
 class PosixChildRunner : public ChildRunner {
  public:
-  int Run(const std::string& program, const std::vector<std::string>& args) override;
+  int Run(const std::string& program, const std::vector<std::string>& args, ChildExit* exit) override;
 
  private:
-  /// Program names as asked, with the status of their look-up and the path found.
-  std::map<std::string, std::pair<int, std::string>> found_;
+  /// Program names as asked, with the path found.
+  std::map<std::string, std::string> found_;
 };
 
 }  // namespace dorvex

@@ -116,7 +116,7 @@ std::wstring WindowsCommandLine(const std::wstring& program, const std::vector<s
   return line;
 }
 
-int WindowsChildRunner::Run(const std::string& program, const std::vector<std::string>& args) {
+int WindowsChildRunner::Run(const std::string& program, const std::vector<std::string>& args, ChildExit* exit) {
   auto known = found_.find(program);
   if (known == found_.end()) {
     std::wstring found;
@@ -144,7 +144,11 @@ int WindowsChildRunner::Run(const std::string& program, const std::vector<std::s
   }
   CloseHandle(process.hThread);
   WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD code = 0;
+  GetExitCodeProcess(process.hProcess, &code);
   CloseHandle(process.hProcess);
+  // Windows has no signals: a child that was ended from outside shows it in its exit code.
+  if (exit != nullptr) *exit = ChildExit{true, static_cast<int>(code)};
   return kDosOk;
 }
 

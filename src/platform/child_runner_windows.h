@@ -15,7 +15,7 @@ namespace dorvex {
 /// looked up once.
 class WindowsChildRunner : public ChildRunner {
  public:
-  int Run(const std::string& program, const std::vector<std::string>& args) override;
+  int Run(const std::string& program, const std::vector<std::string>& args, ChildExit* exit) override;
 
  private:
   std::map<std::string, std::pair<int, std::string>> found_;

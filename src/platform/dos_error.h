@@ -27,4 +27,7 @@ enum class DosOperation { kOpen, kRead, kWrite };
 /// tells "file not found" (2) from "path not found" (3) for ENOENT.
 int DosErrorFromErrno(int err, DosOperation operation, const std::string& host_path);
 
+/// What a DOS error number means, in a few words: "file not found", "access denied".
+std::string DosErrorMeaning(int dos_error);
+
 }  // namespace dorvex

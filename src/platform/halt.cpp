@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos_error.h"
+
 namespace dorvex {
 
 namespace {
@@ -33,12 +35,16 @@ void Halt(int code) {
   std::exit(code);
 }
 
-void FatalIoError(int dos_error, std::string_view where) {
+void FatalIoError(int dos_error, std::string_view where, std::string_view detail) {
   char number[8];
   std::snprintf(number, sizeof number, "%03d", dos_error % 1000);
   std::string line = std::string("Runtime error ") + number + " at " + std::string(where) + ".\n";
   std::fflush(stdout);
   std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fflush(stdout);
+  std::string why = detail.empty() ? "standard output: " + DosErrorMeaning(dos_error) : std::string(detail);
+  std::fprintf(stderr, "dorvex: %s\n", why.c_str());
+  std::fflush(stderr);
   Halt(dos_error);
 }
 

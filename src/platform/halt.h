@@ -18,10 +18,12 @@ void RunExitProcs();
 [[noreturn]] void Halt(int code);
 
 /// Ends the run on a failed checked I/O operation: writes "Runtime error NNN at WHERE." to
-/// standard output and halts with the error number as exit code.
-[[noreturn]] void FatalIoError(int dos_error, std::string_view where);
+/// standard output, then "dorvex: " + `detail` (the file and the cause) to standard error,
+/// and halts with the error number as exit code. Without a detail, the error's meaning.
+[[noreturn]] void FatalIoError(int dos_error, std::string_view where, std::string_view detail = {});
 
-/// Ends the run with FatalIoError when `dos_error` is not 0.
+/// Ends the run with FatalIoError when `dos_error` is not 0. A failed check of this kind is
+/// one of the console: standard output.
 inline void CheckIo(int dos_error, std::string_view where) {
   if (dos_error != 0) FatalIoError(dos_error, where);
 }

@@ -14,6 +14,7 @@
 #include "rotation/screen_name.h"
 #include "rotation/unzip.h"
 #include "support/copy_file.h"
+#include "support/failure_text.h"
 #include "support/file_exists.h"
 #include "support/pstring.h"
 #include "support/text.h"
@@ -64,33 +65,93 @@ std::string TargetName(const SwapEntry& entry, const std::string& ext) {
   return CutTo(entry.TargetFilePath.Text() + entry.TargetFile.Text() + "." + ext, 80);
 }
 
-/// An old screen that cannot be erased (read-only) stops the run before the target changes.
-void CheckOldScreens(DosServices& dos, const INIStuff& ini, const SwapEntry& entry) {
-  for (const Str3* ext : {&ini.ASCIIScreen, &ini.ANSIScreen, &ini.GraphicScreen}) {
-    std::string name = TargetName(entry, ext->Text());
-    if (FileExists(dos.files, name)) CheckIo(dos.files.CheckErase(name), kWhere);
+/// What became of one kind of a target's screen.
+enum class KindOutcome {
+  kInstalled,  ///< the new screen is in place
+  kAbsent,     ///< there is no such screen: the old one goes
+  kKept,       ///< the new screen could not be had or copied: the old one stays
+};
+
+/// One installation's services and its report.
+struct Installing {
+  DosServices& dos;
+  const INIStuff& ini;
+  NightReport& night;
+};
+
+void Skip(Installing& in, const std::string& file, const char* why) {
+  Say(in.dos, "Skipping " + Printable(file) + ": " + why);
+  ReportProblem(in.dos, in.night, Printable(file) + " skipped: " + why);
+}
+
+/// Erases a file the installation is done with; a failure is a problem of the night, not
+/// the end of it.
+void EraseOrReport(Installing& in, const std::string& name) {
+  if (int err = in.dos.files.Erase(name)) {
+    ReportProblem(in.dos, in.night, name + ": could not be erased (" + WhyFailed(in.dos.files, name, err, WriteWay::kReplace) + ")");
   }
 }
 
-/// Installs one kind of the screen; true when the target now holds the new screen or, after a
-/// failed copy, still its old one. False when the kind has no new screen.
-bool InstallKind(DosServices& dos, const INIStuff& ini, const SwapEntry& entry, const std::string& screen,
-                 const std::string& ext) {
+/// What stands in the way of replacing or erasing the target's screens; empty when nothing.
+std::string TargetObstacle(Installing& in, const SwapEntry& entry) {
+  // The old screens that may have to be erased, under the names they are erased by.
+  for (const Str3* ext : {&in.ini.ASCIIScreen, &in.ini.ANSIScreen, &in.ini.GraphicScreen}) {
+    std::string name = TargetName(entry, ext->Text());
+    if (!FileExists(in.dos.files, name)) continue;
+    if (int err = in.dos.files.CheckErase(name)) return name + ": " + WhyFailed(in.dos.files, name, err, WriteWay::kReplace);
+  }
+  // The screens that may be written, and their folder.
+  for (const Str3* ext : {&in.ini.ANSIScreen, &in.ini.ASCIIScreen, &in.ini.GraphicScreen}) {
+    if (Trim(ext->Text()).empty()) continue;
+    std::string name = TargetName(entry, Trim(ext->Text()));
+    WriteObstacle obstacle = in.dos.files.FindWriteObstacle(name, WriteWay::kReplace);
+    if (obstacle.kind != WriteObstacle::Kind::kNone) return name + ": " + obstacle.Text();
+  }
+  return "";
+}
+
+/// Installs one kind of the screen.
+KindOutcome InstallKind(Installing& in, const SwapEntry& entry, const std::string& screen, const std::string& ext) {
+  DosServices& dos = in.dos;
+  const INIStuff& ini = in.ini;
   std::string file = screen + "." + ext;
   if (!IsPlainScreenName(screen) || !IsPlainScreenName(file)) {
-    Say(dos, "Skipping " + Printable(file) + ": not a plain file name");
-    return false;
+    Skip(in, file, "not a plain file name");
+    return KindOutcome::kAbsent;
   }
   Say(dos, "Processing " + file);
   std::string source_path = ini.SourcePath.Text();
+  std::string target = TargetName(entry, ext);
   bool archived = !ini.ArchiveFile.IsEmpty();
+  // No archive to unpack from, or no unzip to do it: a screen already in the screens folder is
+  // still used, and without one the kind keeps its old screen.
+  bool no_source = false;
+  bool unpacked = false;
   if (archived) {
     std::string archive = CutTo(source_path + ini.ArchiveFile.Text(), 80);
     if (FileExists(dos.files, archive)) {
-      ExtractScreen(dos, archive, file, source_path, NormalCursor);
+      Unpacking unpacking = ExtractScreen(dos, archive, file, source_path, NormalCursor);
+      switch (unpacking.result) {
+        case Unpacking::Result::kUnpacked: unpacked = true; break;
+        case Unpacking::Result::kNoSuchMember: break;
+        case Unpacking::Result::kNotStarted:
+          no_source = true;
+          ReportProblem(dos, in.night, unpacking.reason + "; screens not already unpacked kept their old ones");
+          break;
+        case Unpacking::Result::kFailed: {
+          ReportProblem(dos, in.night, archive + ": " + file + " not unpacked (" + unpacking.reason + "); " + target +
+                                           " kept its old screen");
+          // What a failed unzip left under that name may be damaged: never installed.
+          std::string left = CutTo(source_path + file, 80);
+          if (FileExists(dos.files, left)) EraseOrReport(in, left);
+          return KindOutcome::kKept;
+        }
+      }
     } else {
       // The line names the usual archive whatever the settings call it.
       Say(dos, "You are missing HOLISCRN.ZIP from the DORVEX screens directory.    Error!");
+      no_source = true;
+      ReportProblem(dos, in.night, archive + ": not found; screens not already unpacked kept their old ones");
     }
   }
   std::string source = CutTo(source_path + file, 80);
@@ -99,58 +160,87 @@ bool InstallKind(DosServices& dos, const INIStuff& ini, const SwapEntry& entry, 
     // file) is never read, only erased.
     bool regular = false;
     int err = dos.files.GetLinkAttributes(source, &regular);
-    if (err == kDosFileNotFound || err == kDosPathNotFound) return false;
+    if (err == kDosFileNotFound || err == kDosPathNotFound) {
+      if (unpacked) {
+        ReportProblem(dos, in.night, source + ": missing after unzip reported it unpacked; " + target + " kept its old screen");
+        return KindOutcome::kKept;
+      }
+      return no_source ? KindOutcome::kKept : KindOutcome::kAbsent;
+    }
     if (err == 0 && !regular) {
-      Say(dos, "Skipping " + Printable(file) + ": not a regular file");
-      CheckIo(dos.files.Erase(source), kWhere);
-      return false;
+      Skip(in, file, "not a regular file");
+      EraseOrReport(in, source);
+      return KindOutcome::kAbsent;
     }
   } else if (!FileExists(dos.files, source)) {
-    return false;
+    return KindOutcome::kAbsent;
   }
 
-  std::string target = TargetName(entry, ext);
   bool finished = ext != Trim(ini.GraphicScreen.Text());
   ScreenFinish finish = finished ? FinishFor(ini, ext) : ScreenFinish{};
   FinishingFilter filter(finish);
   CopyOptions options{.regular_only = archived, .filter = finish.active ? &filter : nullptr};
   bool copied = CopyFile(dos, source, target, options);
-  if (!copied) Say(dos, "Unable copy " + source + " to " + target);
-  if (archived) CheckIo(dos.files.Erase(source), kWhere);
+  if (!copied) {
+    Say(dos, "Unable copy " + source + " to " + target);
+    ReportProblem(dos, in.night, target + " kept its old screen (the copy of " + source + " failed)");
+  }
+  if (archived) EraseOrReport(in, source);
   if (finish.active) AddAdditionalInfo(dos, screen, ext, copied);
-  return true;
+  if (!copied) return KindOutcome::kKept;
+  in.night.CountScreen();
+  return KindOutcome::kInstalled;
 }
 
 }  // namespace
 
-void CopyScreens(DosServices& dos, const INIStuff& ini, const SwapStuff& swap, const TypeOfDayList& type_of_day) {
+TargetSet CopyScreens(DosServices& dos, const INIStuff& ini, const SwapStuff& swap, const TypeOfDayList& type_of_day,
+                      NightReport& night) {
+  Installing in{dos, ini, night};
+  TargetSet untouched;
   std::set<std::string> cleaned;  // target directories already rid of leftovers
   for (int i = 1; i <= SwapMax; ++i) {
     const SwapEntry& entry = swap.Entry(i);
     if (entry.TargetFile.IsEmpty() || entry.OnOffSwitch != 1) continue;
     Say(dos, std::string("!").append(entry.TargetFile.Text()).append("!"));
+    night.CountTarget();
     // No other run works here now (the run holds its directory's lock): a temporary file
     // beside the screens is what a killed run left.
     if (cleaned.insert(dos.files.HostPath(entry.TargetFilePath.Text())).second) {
       dos.files.RemoveLeftoverTemps(entry.TargetFilePath.Text());
     }
-    CheckOldScreens(dos, ini, entry);
+    // A target whose screens cannot all be replaced is left exactly as it was.
+    if (std::string obstacle = TargetObstacle(in, entry); !obstacle.empty()) {
+      ReportProblem(dos, night, entry.TargetFile.Text() + " left as it was (" + obstacle + ")");
+      untouched.set(static_cast<size_t>(i - 1));
+      continue;
+    }
 
     // Each kind is replaced in one step, so the board always has the old or the new screen.
     std::string screen = type_of_day[static_cast<size_t>(i - 1)].HolidayCode.Text();
     std::vector<std::string> kept;  // target names that hold a screen after this run
+    bool changed = false;
     for (const Str3* setting : {&ini.ANSIScreen, &ini.ASCIIScreen, &ini.GraphicScreen}) {
       std::string ext = Trim(setting->Text());
       if (screen.empty() || ext.empty()) continue;
-      if (InstallKind(dos, ini, entry, screen, ext)) kept.push_back(UpStr(TargetName(entry, ext)));
+      KindOutcome outcome = InstallKind(in, entry, screen, ext);
+      if (outcome != KindOutcome::kAbsent) kept.push_back(UpStr(TargetName(entry, ext)));
+      changed = changed || outcome == KindOutcome::kInstalled;
     }
     // The kinds without a new screen lose their old one.
     for (const Str3* ext : {&ini.ASCIIScreen, &ini.ANSIScreen, &ini.GraphicScreen}) {
       std::string name = TargetName(entry, ext->Text());
       if (std::find(kept.begin(), kept.end(), UpStr(name)) != kept.end()) continue;
-      if (FileExists(dos.files, name)) CheckIo(dos.files.Erase(name), kWhere);
+      if (FileExists(dos.files, name)) {
+        EraseOrReport(in, name);
+        changed = true;
+      }
     }
+    // Nothing of it changed although it was to (no source, failed copies): it was left as it
+    // was too.
+    if (!changed && !kept.empty()) untouched.set(static_cast<size_t>(i - 1));
   }
+  return untouched;
 }
 
 }  // namespace dorvex

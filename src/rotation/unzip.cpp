@@ -16,7 +16,7 @@ std::string AsArgument(std::string path) {
   return path;
 }
 
-const char* Reason(int status) {
+const char* StartReason(int status) {
   switch (status) {
     case 2: return "not found";
     case 5: return "cannot be executed";
@@ -26,25 +26,55 @@ const char* Reason(int status) {
   }
 }
 
+/// Info-ZIP unzip's exit statuses, in words.
+const char* UnzipStatusMeaning(int code) {
+  switch (code) {
+    case 2: return "the archive is damaged";
+    case 3: return "the archive is badly damaged";
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8: return "not enough memory";
+    case 9: return "not found, or not a zip archive";
+    case 10: return "bad options";
+    case 50: return "the disk is full";
+    case 51: return "the archive ends early";
+    case 80: return "interrupted";
+    case 81: return "unsupported compression or encryption";
+    case 82: return "encrypted, no password";
+    default: return "an error";
+  }
+}
+
 }  // namespace
 
-void ExtractScreen(DosServices& dos, const std::string& archive, const std::string& member, const std::string& dir,
-                   const CursorCallback& cursor) {
+Unpacking ExtractScreen(DosServices& dos, const std::string& archive, const std::string& member, const std::string& dir,
+                        const CursorCallback& cursor) {
   std::string archive_path = dos.files.HostPath(archive);
   std::string dir_path = dos.files.HostPath(dir);
   // A name on a drive that is not mapped has no host path, and unzip is never given an
   // empty one.
   int status = kDosInvalidDrive;
+  ChildExit exit;
   if (!archive_path.empty() && !dir_path.empty()) {
     std::vector<std::string> args = {"-o", "-j", "-C", AsArgument(archive_path), member, "-d", AsArgument(dir_path)};
-    status = DoExec(dos, kUnzipProgram, args, cursor);
+    status = DoExec(dos, kUnzipProgram, args, cursor, &exit);
     if (status == 0) dos.files.Forget(dir);  // the child wrote there
   }
   if (status != 0) {
     CheckIo(dos.console.WriteLine(std::string("Unable run ") + kUnzipProgram + ", error #" +
-                                  Num2Str(aInteger, status) + " (" + Reason(status) + ")"),
+                                  Num2Str(aInteger, status) + " (" + StartReason(status) + ")"),
             "CopyScreens");
+    return {Unpacking::Result::kNotStarted, std::string(kUnzipProgram) + ": " + StartReason(status)};
   }
+  if (!exit.exited) {
+    return {Unpacking::Result::kFailed, std::string(kUnzipProgram) + " was ended by signal " + std::to_string(exit.code)};
+  }
+  if (exit.code == 0 || exit.code == 1) return {Unpacking::Result::kUnpacked, ""};
+  if (exit.code == 11) return {Unpacking::Result::kNoSuchMember, ""};
+  return {Unpacking::Result::kFailed, std::string(kUnzipProgram) + " ended with exit status " +
+                                          std::to_string(exit.code) + " (" + UnzipStatusMeaning(exit.code) + ")"};
 }
 
 }  // namespace dorvex

@@ -3,6 +3,7 @@
 #include "platform/dos_error.h"
 #include "platform/halt.h"
 #include "settings/new_file.h"
+#include "support/failure_text.h"
 #include "support/file_exists.h"
 #include "support/program_identity.h"
 
@@ -25,25 +26,27 @@ INIStuff DefaultINIData() {
   return ini;
 }
 
-INIStuff LoadINIData(FileSystem& files) {
+INIStuff LoadINIData(FileSystem& files, bool* created) {
   FileHandle file;
+  if (created != nullptr) *created = false;
   if (!FileExists(files, INIFileName)) {
     // Written whole beside its name and then put in place: a settings file left empty or short
     // would be taken as all-zero settings on every later run.
     INIStuff ini = DefaultINIData();
     INIImage image = EncodeINI(ini);
     WriteNewFile(files, INIFileName, image.data(), image.size(), kWhere);
+    if (created != nullptr) *created = true;
     return ini;
   }
   INIImage image{};
-  CheckIo(files.Open(INIFileName, OpenMode::kReadWrite, &file), kWhere);
+  CheckFile(files, files.Open(INIFileName, OpenMode::kReadWrite, &file), kWhere, INIFileName);
   size_t got = 0;
   // A short file gives what it holds; a read that fails is a read fault, before anything changed.
   if (files.Read(file, image.data(), image.size(), &got) != 0) {
     files.Close(file);
-    FatalIoError(kDosReadFault, kWhere);
+    FatalFileError(files, kDosReadFault, kWhere, INIFileName);
   }
-  CheckIo(files.Close(file), kWhere);
+  CheckFile(files, files.Close(file), kWhere, INIFileName);
   return DecodeINI(image);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/dos_error.h"
 #include "platform/halt.h"
 #include "settings/new_file.h"
+#include "support/failure_text.h"
 #include "support/file_exists.h"
 
 namespace dorvex {
@@ -14,10 +15,10 @@ namespace {
 void WriteBlock(FileSystem& files, const SwapStuff& data, const char* where) {
   auto image = std::make_unique<SwapImage>(EncodeSwap(data));
   FileHandle file;
-  CheckIo(files.Open(SwapFileName, OpenMode::kReadWrite, &file), where);
-  CheckIo(files.Write(file, image->data(), image->size()), where);
-  CheckIo(files.Sync(file), where);
-  CheckIo(files.Close(file), where);
+  CheckFile(files, files.Open(SwapFileName, OpenMode::kReadWrite, &file), where, SwapFileName);
+  CheckFile(files, files.Write(file, image->data(), image->size()), where, SwapFileName);
+  CheckFile(files, files.Sync(file), where, SwapFileName);
+  CheckFile(files, files.Close(file), where, SwapFileName);
 }
 
 /// A missing list is written whole beside its name and then put in place, so it is never found
@@ -29,24 +30,26 @@ void WriteNew(FileSystem& files, const SwapStuff& data, const char* where) {
 
 }  // namespace
 
-void LoadSwapData(FileSystem& files, SwapStuff& data) {
+void LoadSwapData(FileSystem& files, SwapStuff& data, bool* created) {
   constexpr const char* kWhere = "LoadSwapData";
   data = SwapStuff{};
+  if (created != nullptr) *created = false;
   if (!FileExists(files, SwapFileName)) {
     WriteNew(files, data, kWhere);
+    if (created != nullptr) *created = true;
     return;
   }
   auto image = std::make_unique<SwapImage>();
   image->fill(0);
   FileHandle file;
-  CheckIo(files.Open(SwapFileName, OpenMode::kReadWrite, &file), kWhere);
+  CheckFile(files, files.Open(SwapFileName, OpenMode::kReadWrite, &file), kWhere, SwapFileName);
   size_t got = 0;
   // A short file gives what it holds; a read that fails is a read fault, before anything changed.
   if (files.Read(file, image->data(), image->size(), &got) != 0) {
     files.Close(file);
-    FatalIoError(kDosReadFault, kWhere);
+    FatalFileError(files, kDosReadFault, kWhere, SwapFileName);
   }
-  CheckIo(files.Close(file), kWhere);
+  CheckFile(files, files.Close(file), kWhere, SwapFileName);
   data = DecodeSwap(*image);
 }
 

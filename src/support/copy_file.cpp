@@ -139,28 +139,31 @@ bool CopyFile(DosServices& dos, std::string source, std::string dest, const Copy
     if (attempt == kOpenAttempts) return false;
   }
 
+  // Nothing was written to the source: a failed size or close of it loses nothing, and the
+  // screens are no data file whose failure ends the run.
   uint64_t remaining = 0;
-  if (int err = files.Size(in, &remaining)) {
+  if (files.Size(in, &remaining) != 0) {
     files.Close(in);
-    FatalIoError(err, "CopyFile");
+    Complain(dos, "Problem reading from " + source);
+    return false;
   }
   // Screens are kilobytes: a source this large is never a screen and would fill the board's disk.
   if (remaining > kLargestScreen) {
-    CheckIo(files.Close(in), "CopyFile");
+    files.Close(in);
     Complain(dos, "Problem reading from " + source + ": larger than " + kLargestScreenText);
     return false;
   }
 
   FileHandle out = kNoFile;
   if (int err = files.CreateTemp(dest, &out)) {
-    CheckIo(files.Close(in), "CopyFile");
+    files.Close(in);
     Complain(dos, "Error #" + Num2Str(aInteger, err) + " while creating " + dest);
     return false;
   }
   // Every way out from here either puts the copy in place or removes it.
   auto give_up = [&](const std::string& line) {
     files.DiscardTemp(out);
-    CheckIo(files.Close(in), "CopyFile");
+    files.Close(in);
     Complain(dos, line);
     return false;
   };
@@ -182,9 +185,10 @@ bool CopyFile(DosServices& dos, std::string source, std::string dest, const Copy
   // them is still a whole copy.
   FileTime stamp;
   if (options.filter == nullptr && files.GetTime(in, &stamp) == 0) files.SetTime(out, stamp);
-  if (int err = files.Close(in)) {
+  if (files.Close(in) != 0) {
     files.DiscardTemp(out);
-    FatalIoError(err, "CopyFile");
+    Complain(dos, "Problem reading from " + source);
+    return false;
   }
   // Putting the copy in place flushes it to the disk, where a full disk shows up last.
   if (files.CommitTemp(out, dest) != 0) {

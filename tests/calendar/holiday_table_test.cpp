@@ -115,7 +115,9 @@ TEST_F(LoadHolidayArrayTest, FailuresWithoutAMessageOfTheirOwn) {
   EXPECT_TRUE(table_.empty());
   // Read-only: the open asks for writing too.
   chmod((dir_ / "DORVEX.DAT").c_str(), 0444);
-  EXPECT_FALSE(Load());
+  std::string why;
+  EXPECT_FALSE(LoadHolidayArray(fake_.dos, table_, &why));
+  EXPECT_EQ(why, "DORVEX.DAT: no write permission, mode 0444");
   EXPECT_TRUE(fake_.console.lines.empty());
 }
 

@@ -111,17 +111,20 @@ TEST_F(FindTodayTest, LoadsResolvesAndSelects) {
                                                  Holiday("Day after", "TURKEY2", 2, 11, 4, 4, 1)}));
   TodaysList todays;
   int16_t count = 3;  // the holiday-enabled targets, replaced by today's holidays
-  FindToday(fake_.dos, {1995, 11, 24, 5}, todays, count);
+  EXPECT_TRUE(FindToday(fake_.dos, {1995, 11, 24, 5}, todays, count));
   EXPECT_EQ(Codes(todays, count), std::vector<std::string>{"TURKEY2"});
   EXPECT_EQ(todays[0].HData1, 11);
   EXPECT_EQ(todays[0].HData2, 24);
   EXPECT_TRUE(fake_.console.lines.empty());
 }
 
-TEST_F(FindTodayTest, AHolidayFileThatCannotBeLoadedEndsTheRunWithCodeZero) {
+TEST_F(FindTodayTest, AHolidayFileThatCannotBeLoadedIsSaidAndNamed) {
   TodaysList todays;
   int16_t count = 1;
-  EXPECT_EXIT(FindToday(fake_.dos, kChristmas1995, todays, count), ::testing::ExitedWithCode(0), "");
+  std::string why;
+  EXPECT_FALSE(FindToday(fake_.dos, kChristmas1995, todays, count, &why));
+  EXPECT_EQ(fake_.console.lines, (std::vector<std::string>{"Unable to find DORVEX.DAT", "Unable load holiday array!"}));
+  EXPECT_EQ(why, "DORVEX.DAT: not found");
 }
 
 }  // namespace

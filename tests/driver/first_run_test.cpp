@@ -21,8 +21,10 @@ TEST(DorvexRun, AFirstRunCreatesBothDataFilesAndASecondChangesNeither) {
   testing::ScratchDir dir;
   testing::RunResult r = testing::RunDorvex({}, {.cwd = dir.path()});
   EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "dorvex: 0 targets, 0 screens installed; no problems\n");
+  EXPECT_EQ(r.err,
+            "dorvex: created DORVEX.INI and DORVEX.SWP with defaults; no target is active yet (dorvexctl edit adds "
+            "one)\n");
   std::vector<uint8_t> ini = testing::ReadBytes(dir / "DORVEX.INI");
   ASSERT_EQ(ini.size(), 300u);
   INIImage expected = EncodeINI(DefaultINIData());
@@ -34,6 +36,7 @@ TEST(DorvexRun, AFirstRunCreatesBothDataFilesAndASecondChangesNeither) {
   stat((dir / "DORVEX.SWP").c_str(), &before);
   r = testing::RunDorvex({}, {.cwd = dir.path()});
   EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.err, "") << "nothing was made this time";
   stat((dir / "DORVEX.SWP").c_str(), &after);
   EXPECT_EQ(testing::ReadBytes(dir / "DORVEX.INI"), ini);
   EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec) << "the swap list is not written without a target";
@@ -59,6 +62,7 @@ TEST(DorvexRun, AReadOnlySwapListEndsTheRunWithError5) {
   testing::RunResult r = testing::RunDorvex({}, {.cwd = dir.path()});
   EXPECT_EQ(r.exit_code, 5);
   EXPECT_EQ(r.out, "Runtime error 005 at LoadSwapData.\n");
+  EXPECT_EQ(r.err, "dorvex: DORVEX.SWP: no write permission, mode 0444\n");
 }
 
 TEST(DorvexRun, ArgumentsNeverStartARun) {

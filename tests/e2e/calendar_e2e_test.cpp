@@ -2,6 +2,8 @@
 // a scratch directory with hand-built DORVEX.SWP and DORVEX.DAT.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <memory>
 #include <random>
 #include <string>
@@ -110,8 +112,12 @@ TEST_F(CalendarRun, MissingHolidayFileStopsTheRunBeforeTheSwapList) {
   Setup(SwapBuilder().Target(1, 3, 1).Target(2, 3, 0), {});
   std::vector<uint8_t> before = ReadBytes(dir_ / "DORVEX.SWP");
   RunResult r = RunDorvex({}, {dir_.path(), "1995-12-25 12:00:00", {}});
-  EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(r.out, "Unable to find DORVEX.DAT\nUnable load holiday array!\n");
+  EXPECT_EQ(r.exit_code, 99) << "a night that did nothing is no success";
+  EXPECT_EQ(r.out,
+            "Unable to find DORVEX.DAT\nUnable load holiday array!\n"
+            "dorvex: 0 targets, 0 screens installed; 1 problem: DORVEX.DAT: not found; no screen was chosen or "
+            "installed\n");
+  EXPECT_NE(r.err.find("dorvex: DORVEX.DAT: not found; no screen was chosen or installed\n"), std::string::npos) << r.err;
   EXPECT_EQ(ReadBytes(dir_ / "DORVEX.SWP"), before);
 }
 
@@ -124,8 +130,11 @@ TEST_F(CalendarRun, EmptyHolidayFileStopsTheRunToo) {
   WriteBytes(dir_ / "DORVEX.DAT", std::vector<uint8_t>(63, 0));
   std::vector<uint8_t> before = ReadBytes(dir_ / "DORVEX.SWP");
   RunResult r = RunDorvex({}, {dir_.path(), "1995-12-25 12:00:00", {}});
-  EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(r.out, "Unable to find any holidays!\nUnable load holiday array!\n");
+  EXPECT_EQ(r.exit_code, 99);
+  EXPECT_EQ(r.out,
+            "Unable to find any holidays!\nUnable load holiday array!\n"
+            "dorvex: 0 targets, 0 screens installed; 1 problem: DORVEX.DAT: holds no whole holiday record (63 bytes); "
+            "no screen was chosen or installed\n");
   EXPECT_EQ(ReadBytes(dir_ / "DORVEX.SWP"), before);
 }
 
@@ -168,6 +177,8 @@ TEST_F(CalendarRun, EasterAndRoshHashanah2026) {
 }
 
 // Garbage data files (fixed seeds) run to their normal end under the sanitizer build.
+// Garbage names screens and folders that are not there: the run says so and ends with 0 or
+// the code of an unfinished night, never with a crash or a runtime error.
 TEST_F(CalendarRun, GarbageDataFilesEndNormally) {
   for (unsigned seed = 1; seed <= 6; ++seed) {
     std::mt19937 random(seed);
@@ -183,8 +194,12 @@ TEST_F(CalendarRun, GarbageDataFilesEndNormally) {
     WriteBytes(dir_ / "DORVEX.SWP", swap);
     WriteBytes(dir_ / "DORVEX.DAT", dat);
     RunResult r = RunDorvex({}, {dir_.path(), seed % 2 ? "1995-10-13 12:00:00" : "2026-04-05 12:00:00", {}});
-    EXPECT_EQ(r.exit_code, 0) << "seed " << seed << "\n" << r.out << r.err;
-    EXPECT_EQ(r.err, "") << "seed " << seed;
+    EXPECT_TRUE(r.exit_code == 0 || r.exit_code == 99) << "seed " << seed << "\n" << r.out << r.err;
+    size_t last = r.out.rfind('\n', r.out.size() >= 2 ? r.out.size() - 2 : 0);
+    last = last == std::string::npos ? 0 : last + 1;
+    EXPECT_EQ(r.out.compare(last, 8, "dorvex: "), 0) << "seed " << seed << ": the closing line comes last\n" << r.out;
+    std::istringstream errors(r.err);
+    for (std::string line; std::getline(errors, line);) EXPECT_EQ(line.rfind("dorvex: ", 0), 0u) << line;
   }
 }
 

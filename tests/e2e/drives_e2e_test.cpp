@@ -78,8 +78,9 @@ TEST_F(DrivesE2eTest, ABoardInsideTheDriveFolderInstallsThroughDriveLetters) {
   std::map<std::string, std::string> before = Tree(dir.path());
 
   testing::RunResult r = Run(board, "C=" + dir.path() + "/c");
-  EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
-  EXPECT_NE(r.out.find("Error #15 while creating E:\\X\\BULLETIN.SCR"), std::string::npos) << r.out;
+  EXPECT_EQ(r.exit_code, 99) << r.out << r.err;
+  EXPECT_EQ(r.err,
+            "dorvex: BULLETIN left as it was (E:\\X\\BULLETIN.SCR: its drive letter is not listed in DORVEX_DRIVES)\n");
 
   std::map<std::string, std::string> after = Tree(dir.path());
   for (const char* installed : {"c/Bbs/display/welcome.scr", "c/Bbs/display/NEWS.SCR", "c/Escape/GOODBYE.SCR",

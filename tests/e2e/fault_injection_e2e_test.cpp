@@ -1,6 +1,7 @@
 // Whole runs of the built binary in which calls of the C library fail, made to by libfiu's
 // preload libraries (what `fiu-run -x` does): open, read, write, fsync, close, rename and
-// unlink. Each run ends with its line and exit code, or with exit code 0; either way every
+// unlink. Each run ends with its line and exit code, or with its closing line and exit code 0
+// or 99 (a night with problems); either way every
 // board screen is its old one or the whole new one, DORVEX.SWP is whole and no temporary
 // file stays.
 #include <gtest/gtest.h>
@@ -150,6 +151,15 @@ class FaultInjection : public ::testing::Test {
       EXPECT_TRUE(old != before_->end() || whole != after_->end()) << name << " is a file that no run leaves";
       bool is_old = old != before_->end() && old->second == bytes;
       bool is_whole = whole != after_->end() && whole->second == bytes;
+      // A target whose screens all stayed old keeps its old position: the swap list may mix
+      // old and new positions, and nothing else.
+      if (name == "DORVEX.SWP" && !is_old && !is_whole && old != before_->end() && whole != after_->end()) {
+        bool mixed = bytes.size() == old->second.size() && bytes.size() == whole->second.size();
+        for (size_t i = 0; mixed && i < bytes.size(); ++i) {
+          mixed = bytes[i] == whole->second[i] || (i % 1014 == 63 && bytes[i] == old->second[i]);
+        }
+        is_old = mixed;
+      }
       EXPECT_TRUE(is_old || is_whole) << name << " is neither the old file nor the whole new one";
     }
     for (const auto& [name, bytes] : *before_) {
@@ -187,17 +197,22 @@ TEST_F(FaultInjection, EachKindOfCallThatFailsEndsTheRunAsSpecified) {
       {"every open", "enable name=posix/io/oc/open,failinfo=" + kEIO, 0, "Runtime error 005 at Initialize.", 5},
       {"every read", "enable name=posix/io/rw/read,failinfo=" + kEIO, 0, "Runtime error 100 at LoadINIData.", 100},
       {"the read of DORVEX.SWP", Nth("rw/read", kEIO), kSecond, "Runtime error 100 at LoadSwapData.", 100},
-      {"the read of DORVEX.DAT", Nth("rw/read", kEIO), kThird, "Unable load holiday array!", 0},
-      {"the first screen's read", Nth("rw/read", kEIO), kFourth, "", 0},
+      {"the read of DORVEX.DAT", Nth("rw/read", kEIO), kThird,
+       "dorvex: 0 targets, 0 screens installed; 1 problem: DORVEX.DAT: read fault (a disk error); no screen was chosen "
+       "or installed",
+       99},
+      {"the first screen's read", Nth("rw/read", kEIO), kFourth, "", 99},
       {"every write (disk full)", "enable name=posix/io/rw/write,failinfo=" + kENOSPC, 0,
        "Runtime error 101 at SaveSwapData.", 101},
-      {"the first screen's write (disk full)", Nth("rw/write", kENOSPC), kSecond, "", 0},
+      {"the first screen's write (disk full)", Nth("rw/write", kENOSPC), kSecond, "", 99},
       {"every fsync", "enable name=posix/io/sync/fsync,failinfo=" + kEIO, 0, "Runtime error 101 at SaveSwapData.", 101},
-      {"the first screen's fsync", Nth("sync/fsync", kEIO), kSecond, "", 0},
+      {"the first screen's fsync", Nth("sync/fsync", kEIO), kSecond, "", 99},
       {"every close", "enable name=posix/io/oc/close,failinfo=" + kEIO, 0, "Runtime error 101 at LoadINIData.", 101},
-      {"every rename", "enable name=posix/io/dir/rename,failinfo=" + kEIO, 0, "", 0},
-      // MAIN's old RIP screen has to go, as its next screen has none.
-      {"every unlink", "enable name=posix/io/dir/unlink,failinfo=" + kEIO, 0, "Runtime error 005 at CopyScreens.", 5},
+      {"every rename", "enable name=posix/io/dir/rename,failinfo=" + kEIO, 0, "", 99},
+      // MAIN's old RIP screen has to go, as its next screen has none: a board screen is no
+      // data file, so the night goes on and says so.
+      {"every unlink", "enable name=posix/io/dir/unlink,failinfo=" + kEIO, 0,
+       "dorvex: 2 targets, 5 screens installed; 1 problem: BOARD\\MAIN.RIP: could not be erased (access denied)", 99},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what + ": " + c.command);
@@ -209,8 +224,9 @@ TEST_F(FaultInjection, EachKindOfCallThatFailsEndsTheRunAsSpecified) {
     if (!c.last_line.empty()) {
       EXPECT_EQ(LastLine(r.out), c.last_line) << r.out;
     }
-    if (c.exit_code == 0) {
+    if (c.exit_code == 0 || c.exit_code == 99) {
       EXPECT_EQ(r.out.find("Runtime error"), std::string::npos) << r.out;
+      EXPECT_EQ(LastLine(r.out).rfind("dorvex: ", 0), 0u) << "the closing line comes last";
     }
     ExpectOldOrWhole(Take(dir.path()));
   }
@@ -227,7 +243,9 @@ TEST_F(FaultInjection, FailuresAtRandomLeaveEveryScreenOldOrWhole) {
       testing::RunResult r = RunWithFaults(dir, command, seed);
       std::string last = LastLine(r.out);
       SCOPED_TRACE("the run ended with exit code " + std::to_string(r.exit_code) + " after: " + last);
-      if (r.exit_code != 0) {
+      if (r.exit_code == 0 || r.exit_code == 99) {
+        EXPECT_EQ(last.rfind("dorvex: ", 0), 0u) << r.out << r.err;
+      } else {
         char expected[32];
         std::snprintf(expected, sizeof expected, "Runtime error %03d at ", r.exit_code);
         EXPECT_EQ(last.rfind(expected, 0), 0u) << "exit code " << r.exit_code << "\n" << r.out << r.err;

@@ -26,9 +26,9 @@ class ExampleBoard : public ::testing::Test {
  protected:
   ExampleBoard() { std::filesystem::copy(kExample, dir.path(), std::filesystem::copy_options::recursive); }
 
-  testing::RunResult Night(const std::string& date) {
+  testing::RunResult Night(const std::string& date, int exit_code = 0) {
     testing::RunResult r = testing::RunDorvex({}, {.cwd = dir.path(), .fake_time = date + " 03:00:00"});
-    EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+    EXPECT_EQ(r.exit_code, exit_code) << r.out << r.err;
     return r;
   }
   /// Line 2 of an installed ASCII screen: the screen's title.
@@ -44,11 +44,12 @@ class ExampleBoard : public ::testing::Test {
   testing::ScratchDir dir;
 };
 
-/// The run's own lines: what the unzip program prints is left out.
+/// The run's own lines: what the unzip program prints, and the closing line, are left out.
 std::vector<std::string> OwnLines(const std::string& out, int* unzip_lines) {
   std::vector<std::string> lines;
   std::istringstream in(out);
   for (std::string line; std::getline(in, line);) {
+    if (line.rfind("dorvex: ", 0) == 0) continue;
     if (line.rfind("Archive:", 0) == 0 || line.rfind("  inflating:", 0) == 0 || line.rfind(" extracting:", 0) == 0) {
       ++*unzip_lines;
     } else {
@@ -86,6 +87,7 @@ TEST_F(ExampleBoard, OnChristmasTheFirstHolidayTargetShowsItTheSecondWinter) {
             Join({TargetLines("WELCOME", "XMAS"), TargetLines("NEWS", "NEWS1"), TargetLines("GOODBYE", "WINTER")}));
   EXPECT_EQ(unzip_lines, 18) << "each of the 9 extractions names its archive and its member";
   EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1), "dorvex: 3 targets, 9 screens installed; no problems\n");
 
   std::string ascii = ReadText(dir / "BOARD/WELCOME.BBS");
   EXPECT_EQ(ascii.substr(0, 9 + 40), "@CLS@@0F@" + std::string(40, '='));
@@ -145,7 +147,7 @@ TEST_F(ExampleBoard, HolidayCodesThatAreNotPlainNamesInstallAndRunNothing) {
   }
   testing::WriteBytes(dir / "DORVEX.DAT", dat);
   testing::WriteText(dir / "x.SCR", "must stay");
-  testing::RunResult r = Night("2026-12-25");
+  testing::RunResult r = Night("2026-12-25", 99);
   int unzip_lines = 0;
   std::vector<std::string> lines = OwnLines(r.out, &unzip_lines);
   std::vector<std::string> expected = {"!WELCOME!", "Skipping ..\\..\\x.SCR: not a plain file name",
@@ -157,6 +159,7 @@ TEST_F(ExampleBoard, HolidayCodesThatAreNotPlainNamesInstallAndRunNothing) {
   EXPECT_FALSE(testing::Exists(dir / "BOARD/WELCOME.SCR"));
   EXPECT_FALSE(testing::Exists(dir / "BOARD/GOODBYE.SCR"));
   EXPECT_EQ(ReadText(dir / "x.SCR"), "must stay");
+  EXPECT_NE(r.err.find("dorvex: ..\\..\\x.SCR skipped: not a plain file name\n"), std::string::npos) << r.err;
 }
 
 TEST_F(ExampleBoard, WithoutTheUnzipProgramEachKindSaysSoAndTheRunGoesOn) {
@@ -164,7 +167,7 @@ TEST_F(ExampleBoard, WithoutTheUnzipProgramEachKindSaysSoAndTheRunGoesOn) {
   ASSERT_EQ(symlink("/usr/bin/faketime", (bin / "faketime").c_str()), 0);
   std::string old_path = std::getenv("PATH");
   setenv("PATH", bin.path().c_str(), 1);
-  testing::RunResult r = Night("2026-12-25");
+  testing::RunResult r = Night("2026-12-25", 99);
   setenv("PATH", old_path.c_str(), 1);
   const std::string unable = "Unable run unzip, error #2 (not found)";
   std::vector<std::string> expected;
@@ -178,17 +181,6 @@ TEST_F(ExampleBoard, WithoutTheUnzipProgramEachKindSaysSoAndTheRunGoesOn) {
   int unzip_lines = 0;
   EXPECT_EQ(OwnLines(r.out, &unzip_lines), expected);
   EXPECT_EQ(unzip_lines, 0);
-}
-
-// A board screen that was made read-only cannot be erased: the run stops there with the DOS
-// error, after the night's rotation positions were already saved.
-TEST_F(ExampleBoard, AReadOnlyBoardScreenStopsTheRunWithError5) {
-  chmod((dir / "BOARD/WELCOME.BBS").c_str(), 0444);
-  testing::RunResult r = testing::RunDorvex({}, {.cwd = dir.path(), .fake_time = "2026-12-14 03:00:00"});
-  EXPECT_EQ(r.exit_code, 5);
-  EXPECT_EQ(r.out, "!WELCOME!\nRuntime error 005 at CopyScreens.\n");
-  EXPECT_NE(LastDone(2), 0) << "the positions were saved before the installation";
-  EXPECT_TRUE(testing::Exists(dir / "BOARD/WELCOME.BBS"));
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ TEST_F(SafeInstallation, ASecondRunThatWaitsInVainChangesNothingAndEndsWith33) {
   testing::RunResult r = testing::RunDorvex({}, {.cwd = dir.path(), .fake_time = "2026-12-25 03:00:00 x200"});
   EXPECT_EQ(r.exit_code, 33);
   EXPECT_EQ(r.out, "Another Dorvex run is working in this directory.\n");
+  EXPECT_EQ(r.err.rfind("dorvex: /", 0), 0u) << r.err;
+  EXPECT_NE(r.err.find(": another run held its lock for 30 seconds; nothing was changed\n"), std::string::npos) << r.err;
   EXPECT_TRUE(holder.Running());
   EXPECT_EQ(Snapshot(dir.path()), before);
 }
@@ -86,8 +88,9 @@ TEST_F(SafeInstallation, AScreenStoredAsALinkInTheArchiveIsNeverRead) {
   ASSERT_EQ(testing::RunProgram("zip", zip_args, {.cwd = stage}).exit_code, 0);
 
   testing::RunResult r = testing::RunDorvex({}, {.cwd = dir.path(), .fake_time = "2026-12-25 03:00:00"});
-  EXPECT_EQ(r.exit_code, 0) << r.out;
+  EXPECT_EQ(r.exit_code, 99) << r.out;
   EXPECT_NE(r.out.find("Skipping XMAS.SCR: not a regular file\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.err, "dorvex: XMAS.SCR skipped: not a regular file\n");
   EXPECT_NE(testing::ReadText(dir / "BOARD/WELCOME.BBS").find("Happy Christmas!"), std::string::npos);
   for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path())) {
     EXPECT_FALSE(e.is_symlink()) << e.path();

@@ -159,8 +159,9 @@ int RecordingConsole::WriteLine(std::string_view text) {
   return 0;
 }
 
-int RecordingChildRunner::Run(const std::string& program, const std::vector<std::string>& args) {
+int RecordingChildRunner::Run(const std::string& program, const std::vector<std::string>& args, ChildExit* exit) {
   calls.push_back({program, args});
+  if (exit != nullptr) *exit = ends;
   return result;
 }
 

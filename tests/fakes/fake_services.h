@@ -62,7 +62,10 @@ class FaultyFileSystem : public HostFileSystem {
 class RecordingConsole : public LineConsole {
  public:
   int WriteLine(std::string_view text) override;
+  void WriteError(std::string_view text) override { errors.emplace_back(text); }
   std::vector<std::string> lines;
+  /// Lines written to standard error.
+  std::vector<std::string> errors;
   /// When not 0, every write fails with this error.
   int fail_with = 0;
 };
@@ -70,13 +73,15 @@ class RecordingConsole : public LineConsole {
 /// Child programs that are recorded, not run.
 class RecordingChildRunner : public ChildRunner {
  public:
-  int Run(const std::string& program, const std::vector<std::string>& args) override;
+  int Run(const std::string& program, const std::vector<std::string>& args, ChildExit* exit) override;
   struct Call {
     std::string program;
     std::vector<std::string> args;
   };
   std::vector<Call> calls;
   int result = 0;
+  /// How each child that ran ends.
+  ChildExit ends;
 };
 
 /// Counts beeps.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "fakes/scratch_dir.h"
@@ -50,34 +51,46 @@ TEST(PosixChildRunner, FindsProgramsInAnyLetterCaseWithOrWithoutADosExtension) {
       {"tool.bat", "TOOL"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(runner.Run(c.asked, {"-o", "a b;rm", ""}), 0) << c.asked;
+    EXPECT_EQ(runner.Run(c.asked, {"-o", "a b;rm", ""}, nullptr), 0) << c.asked;
     EXPECT_EQ(programs.Output(), c.ran + "\n-o\na b;rm\n\n") << c.asked << ": arguments arrive intact";
   }
-  EXPECT_EQ(runner.Run("fails", {}), 0) << "the child's own exit code is not reported";
 }
 
-// A name is looked up once per run: a program that appears later does not change the choice.
+TEST(PosixChildRunner, TellsHowTheChildEnded) {
+  ProgramDir programs;
+  programs.Add("fails", 0755, 11);
+  PosixChildRunner runner;
+  ChildExit exit;
+  EXPECT_EQ(runner.Run("fails", {}, &exit), 0) << "it ran";
+  EXPECT_TRUE(exit.exited);
+  EXPECT_EQ(exit.code, 11);
+  EXPECT_EQ(runner.Run("sh", {"-c", "kill -TERM $$"}, &exit), 0);
+  EXPECT_FALSE(exit.exited);
+  EXPECT_EQ(exit.code, SIGTERM);
+}
+
+// A program found is used again for that name; one not found is looked for again.
 TEST(PosixChildRunner, RunsTheProgramFoundFirstEveryTime) {
   ProgramDir programs;
   programs.Add("Unpack.EXE");
   PosixChildRunner runner;
-  EXPECT_EQ(runner.Run("unpack", {"1"}), 0);
-  EXPECT_EQ(runner.Run("no-such-unpacker", {}), 2);
+  EXPECT_EQ(runner.Run("unpack", {"1"}, nullptr), 0);
+  EXPECT_EQ(runner.Run("no-such-unpacker", {}, nullptr), 2);
   programs.Add("unpack");
   programs.Add("no-such-unpacker");
-  EXPECT_EQ(runner.Run("unpack", {"2"}), 0);
+  EXPECT_EQ(runner.Run("unpack", {"2"}, nullptr), 0);
   EXPECT_EQ(programs.Output(), "Unpack.EXE\n2\n");
-  EXPECT_EQ(runner.Run("no-such-unpacker", {}), 2);
+  EXPECT_EQ(runner.Run("no-such-unpacker", {}, nullptr), 0) << "installed since the last try";
 }
 
 TEST(PosixChildRunner, MissingAndUnrunnableProgramsGiveTheirDosErrors) {
   ProgramDir programs;
   programs.Add("noexec", 0644);
   PosixChildRunner runner;
-  EXPECT_EQ(runner.Run("no-such-program-anywhere", {}), 2);
-  EXPECT_EQ(runner.Run("noexec", {}), 5);
+  EXPECT_EQ(runner.Run("no-such-program-anywhere", {}, nullptr), 2);
+  EXPECT_EQ(runner.Run("noexec", {}, nullptr), 5);
   EXPECT_EQ(programs.Output(), "");
-  EXPECT_EQ(runner.Run("sh", {"-c", "exit 0"}), 0) << "found along PATH";
+  EXPECT_EQ(runner.Run("sh", {"-c", "exit 0"}, nullptr), 0) << "found along PATH";
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ class CopyScreensTest : public ::testing::Test {
     testing::WriteText(dir / ("SCREENS/" + name), text.empty() ? name + "\r\n" : text);
   }
   void Board(const std::string& name) { testing::WriteText(dir / ("BOARD/" + name), "old " + name); }
-  void Run() { CopyScreens(fake.dos, ini, swap, type_of_day); }
+  void Run() { untouched = CopyScreens(fake.dos, ini, swap, type_of_day, night); }
   std::vector<std::string> Calls(const std::string& op) {
     std::vector<std::string> out;
     for (const std::string& call : fake.files.calls()) {
@@ -63,6 +63,8 @@ class CopyScreensTest : public ::testing::Test {
   INIStuff ini;
   SwapStuff swap;
   TypeOfDayList type_of_day{};
+  NightReport night;
+  TargetSet untouched;
 };
 
 TEST_F(CopyScreensTest, InstallsEachActiveTargetInOrderAndErasesOnlyKindsWithoutANewScreen) {
@@ -122,6 +124,7 @@ TEST_F(CopyScreensTest, WithAnArchiveEachScreenIsExtractedAndItsSourceErased) {
 TEST_F(CopyScreensTest, AMissingArchiveIsReportedPerKindAndSourcesOnDiskAreStillUsed) {
   ini.ArchiveFile.Assign("SCREENS.ZIP");
   Target(1, "WELCOME", "XMAS");
+  for (const char* name : {"WELCOME.SCR", "WELCOME.BBS", "WELCOME.RIP"}) Board(name);
   Source("XMAS.BBS");
   Run();
   const std::string missing = "You are missing HOLISCRN.ZIP from the DORVEX screens directory.    Error!";
@@ -129,8 +132,14 @@ TEST_F(CopyScreensTest, AMissingArchiveIsReportedPerKindAndSourcesOnDiskAreStill
                                                           "Processing XMAS.BBS", missing, "Processing XMAS.RIP",
                                                           missing}));
   EXPECT_TRUE(fake.children.calls.empty());
-  EXPECT_EQ(Listing(dir / "BOARD"), std::vector<std::string>{"WELCOME.BBS"});
+  EXPECT_EQ(testing::ReadText(dir / "BOARD/WELCOME.BBS"), "XMAS.BBS\r\n");
+  EXPECT_EQ(testing::ReadText(dir / "BOARD/WELCOME.SCR"), "old WELCOME.SCR") << "no source is not no screen";
+  EXPECT_EQ(testing::ReadText(dir / "BOARD/WELCOME.RIP"), "old WELCOME.RIP");
   EXPECT_TRUE(Listing(dir / "SCREENS").empty());
+  EXPECT_EQ(night.problems(),
+            std::vector<std::string>{"SCREENS\\SCREENS.ZIP: not found; screens not already unpacked kept their old ones"});
+  EXPECT_EQ(night.screens(), 1);
+  EXPECT_EQ(fake.console.errors.size(), 3u) << "said at once, each time";
 }
 
 TEST_F(CopyScreensTest, AnUnstartableUnzipIsReportedAndTheRunGoesOn) {
@@ -145,6 +154,55 @@ TEST_F(CopyScreensTest, AnUnstartableUnzipIsReportedAndTheRunGoesOn) {
   EXPECT_EQ(fake.console.lines, (std::vector<std::string>{"!WELCOME!", "Processing XMAS.SCR",
                                                           "Unable run unzip, error #2 (not found)"}));
   EXPECT_EQ(Listing(dir / "BOARD"), std::vector<std::string>{"WELCOME.SCR"});
+  EXPECT_EQ(night.problems(),
+            std::vector<std::string>{"unzip: not found; screens not already unpacked kept their old ones"});
+}
+
+// Info-ZIP unzip's exit status tells a screen the archive does not hold (11), which takes the
+// old screen away, from an unpacking that failed, which keeps it.
+TEST_F(CopyScreensTest, UnzipsExitStatusDecidesBetweenNoScreenAndAFailedUnpacking) {
+  struct Case {
+    ChildExit ends;
+    bool unpacked;       // the file is there afterwards
+    std::string board;   // BOARD\WELCOME.SCR afterwards; empty: gone
+    std::string problem; // empty: none
+  };
+  const std::vector<Case> cases = {
+      {{true, 0}, true, "XMAS.SCR\r\n", ""},
+      {{true, 1}, true, "XMAS.SCR\r\n", ""},
+      {{true, 11}, false, "", ""},
+      {{true, 0}, false, "old WELCOME.SCR",
+       "SCREENS\\XMAS.SCR: missing after unzip reported it unpacked; BOARD\\WELCOME.SCR kept its old screen"},
+      {{true, 2}, true, "old WELCOME.SCR",
+       "SCREENS\\HOLISCRN.ZIP: XMAS.SCR not unpacked (unzip ended with exit status 2 (the archive is damaged)); "
+       "BOARD\\WELCOME.SCR kept its old screen"},
+      {{true, 9}, false, "old WELCOME.SCR",
+       "SCREENS\\HOLISCRN.ZIP: XMAS.SCR not unpacked (unzip ended with exit status 9 (not found, or not a zip archive)); "
+       "BOARD\\WELCOME.SCR kept its old screen"},
+      {{false, 9}, true, "old WELCOME.SCR",
+       "SCREENS\\HOLISCRN.ZIP: XMAS.SCR not unpacked (unzip was ended by signal 9); BOARD\\WELCOME.SCR kept its old screen"},
+  };
+  ini.ArchiveFile.Assign("HOLISCRN.ZIP");
+  testing::WriteText(dir / "SCREENS/HOLISCRN.ZIP", "an archive");
+  ini.ASCIIScreen.Assign("");
+  ini.GraphicScreen.Assign("");
+  Target(1, "WELCOME", "XMAS");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ends.exited) + " " + std::to_string(c.ends.code));
+    Board("WELCOME.SCR");
+    if (c.unpacked) Source("XMAS.SCR");
+    testing::FakeDos local;
+    local.children.ends = c.ends;
+    NightReport report;
+    CopyScreens(local.dos, ini, swap, type_of_day, report);
+    if (c.board.empty()) {
+      EXPECT_FALSE(testing::Exists(dir / "BOARD/WELCOME.SCR"));
+    } else {
+      EXPECT_EQ(testing::ReadText(dir / "BOARD/WELCOME.SCR"), c.board);
+    }
+    EXPECT_EQ(report.problems(), c.problem.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.problem});
+    EXPECT_EQ(Listing(dir / "SCREENS"), std::vector<std::string>{"HOLISCRN.ZIP"}) << "what a failed unzip left goes too";
+  }
 }
 
 TEST_F(CopyScreensTest, AFailedCopyIsReportedAndTheScreenStillGoesToFinishing) {
@@ -165,24 +223,28 @@ TEST_F(CopyScreensTest, AFailedCopyIsReportedAndTheScreenStillGoesToFinishing) {
                                       "HOLISCRN.ZIP or your screens subdirectory!"}));
   EXPECT_EQ(fake.speaker.beeps, 1);
   EXPECT_TRUE(Listing(dir / "SCREENS").empty()) << "erased also after a failed copy";
+  EXPECT_EQ(night.problems().back(),
+            "BOARD\\WELCOME.SCR kept its old screen (the copy of SCREENS\\XMAS.SCR failed)");
+  EXPECT_EQ(night.screens(), 0);
 }
 
-TEST_F(CopyScreensTest, AFailedEraseEndsTheRun) {
+// A board screen is no data file: one that cannot be erased is a problem of the night, and
+// the run goes on.
+TEST_F(CopyScreensTest, AFailedEraseIsReportedAndTheRunGoesOn) {
   ini.ArchiveFile.Assign("HOLISCRN.ZIP");
+  testing::WriteText(dir / "SCREENS/HOLISCRN.ZIP", "an archive");
   Target(1, "WELCOME", "XMAS");
+  Target(2, "NEWS", "XMAS");
   Board("WELCOME.BBS");
   Source("XMAS.SCR");
-  // The old screen, and the used source screen.
-  for (const char* name : {"WELCOME.BBS", "XMAS.SCR"}) {
-    Source("XMAS.SCR");  // the run before may have used it up
-    EXPECT_EXIT(
-        {
-          fake.files.FailNext(Op::kErase, name, 5);
-          Run();
-        },
-        ::testing::ExitedWithCode(5), "")
-        << name;
-  }
+  fake.children.ends = {true, 11};  // no member: the screen already in the folder is used
+  fake.files.FailNext(Op::kErase, "WELCOME.BBS", 5);
+  fake.files.FailNext(Op::kErase, "XMAS.SCR", 5);
+  Run();
+  EXPECT_EQ(night.problems(), (std::vector<std::string>{"SCREENS\\XMAS.SCR: could not be erased (access denied)",
+                                                        "BOARD\\WELCOME.BBS: could not be erased (access denied)"}));
+  EXPECT_EQ(night.targets(), 2);
+  EXPECT_EQ(night.screens(), 2) << "XMAS.SCR served NEWS too, as it was still there";
 }
 
 TEST_F(CopyScreensTest, ExtensionSettingsAreTrimmedAndAnEmptyOneStillErasesTheBareName) {
@@ -232,6 +294,8 @@ TEST_F(CopyScreensTest, ANameThatIsNotAPlainFileNameIsNeverUsed) {
   EXPECT_TRUE(fake.children.calls.empty());
   EXPECT_TRUE(Listing(dir / "BOARD").empty()) << "the old screens still go, nothing new comes";
   EXPECT_TRUE(testing::Exists(dir / "x.SCR"));
+  EXPECT_EQ(night.problems().front(), "..\\..\\x.SCR skipped: not a plain file name");
+  EXPECT_EQ(night.problems().size(), 4u);
 }
 
 TEST(IsPlainScreenName, RefusesPathsOptionsWildcardsAndControlCharacters) {
@@ -268,7 +332,9 @@ TEST_F(CopyScreensTest, AFailedCopyOrFinishingKeepsTheOldScreen) {
     Board("WELCOME.SCR");
     testing::FakeDos local;
     local.files.FailNext(c.op, c.name, c.error);
-    CopyScreens(local.dos, ini, swap, type_of_day);
+    NightReport report;
+    CopyScreens(local.dos, ini, swap, type_of_day, report);
+    EXPECT_EQ(report.ExitCode(), kExitNightIncomplete);
     EXPECT_EQ(testing::ReadText(dir / "BOARD/WELCOME.SCR"), "old WELCOME.SCR");
     EXPECT_EQ(Listing(dir / "BOARD"), std::vector<std::string>{"WELCOME.SCR"});
     EXPECT_EQ(local.console.lines,
@@ -279,15 +345,33 @@ TEST_F(CopyScreensTest, AFailedCopyOrFinishingKeepsTheOldScreen) {
   }
 }
 
-TEST_F(CopyScreensTest, AReadOnlyOldScreenStopsTheRunBeforeTheTargetChanges) {
+// A target whose screens cannot all be replaced is left exactly as it was, and the next
+// target is still done.
+TEST_F(CopyScreensTest, ATargetThatCannotBeReplacedIsLeftAsItWasAndTheNextIsDone) {
   Target(1, "WELCOME", "XMAS");
+  Target(2, "NEWS", "XMAS");
+  Target(3, "GOODBYE", "XMAS");
+  Target(4, "LOGOFF", "XMAS");
+  swap.Entry(4).TargetFilePath.Assign("GONE\\");
   Board("WELCOME.SCR");
   Board("WELCOME.RIP");
   chmod((dir / "BOARD/WELCOME.RIP").c_str(), 0444);
+  testing::MakeDirs(dir / "BOARD/GOODBYE.BBS");
   Source("XMAS.SCR");
-  EXPECT_EXIT(Run(), ::testing::ExitedWithCode(5), "");
+  Run();
   EXPECT_EQ(testing::ReadText(dir / "BOARD/WELCOME.SCR"), "old WELCOME.SCR");
-  EXPECT_EQ(Listing(dir / "BOARD"), (std::vector<std::string>{"WELCOME.RIP", "WELCOME.SCR"}));
+  EXPECT_EQ(testing::ReadText(dir / "BOARD/NEWS.SCR"), "XMAS.SCR\r\n");
+  EXPECT_FALSE(testing::Exists(dir / "BOARD/GOODBYE.SCR"));
+  EXPECT_EQ(Listing(dir / "BOARD"), (std::vector<std::string>{"GOODBYE.BBS", "NEWS.SCR", "WELCOME.RIP", "WELCOME.SCR"}));
+  EXPECT_EQ(fake.console.lines,
+            (std::vector<std::string>{"!WELCOME!", "!NEWS!", "Processing XMAS.SCR", "Processing XMAS.BBS",
+                                      "Processing XMAS.RIP", "!GOODBYE!", "!LOGOFF!"}));
+  EXPECT_EQ(untouched, TargetSet("1101"));
+  ASSERT_EQ(night.problems().size(), 3u);
+  EXPECT_EQ(night.problems()[0], "WELCOME left as it was (BOARD\\WELCOME.RIP: no write permission, mode 0444)");
+  EXPECT_EQ(night.problems()[1], "GOODBYE left as it was (BOARD\\GOODBYE.BBS: a directory is in its place)");
+  EXPECT_EQ(night.problems()[2].rfind("LOGOFF left as it was (GONE\\LOGOFF.SCR: the folder ", 0), 0u) << night.problems()[2];
+  EXPECT_EQ(fake.console.errors[0], "dorvex: " + night.problems()[0]);
 }
 
 TEST_F(CopyScreensTest, TemporaryFilesOfAKilledRunAreRemovedThoseInUseAndOthersStay) {

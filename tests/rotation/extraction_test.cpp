@@ -93,7 +93,8 @@ class ExtractionTest : public ::testing::Test {
     swap.Entry(1).OnOffSwitch = 1;
     TypeOfDayList type_of_day{};
     type_of_day[0].HolidayCode.Assign(code);
-    CopyScreens(real.dos, ini, swap, type_of_day);
+    NightReport night;
+    CopyScreens(real.dos, ini, swap, type_of_day, night);
   }
 
   testing::ScratchDir dir;

@@ -93,7 +93,8 @@ class InstalledFinishingTest : public ::testing::Test {
     ini.ANSIScreen.Assign(ext == "SCR" ? "SCR" : "");
     ini.ASCIIScreen.Assign(ext == "BBS" ? "BBS" : "");
     testing::WriteText(dir / ("SCREENS/NEWS." + ext), text);
-    CopyScreens(fake.dos, ini, swap, type_of_day);
+    NightReport night;
+    CopyScreens(fake.dos, ini, swap, type_of_day, night);
     return testing::ReadText(dir / ("BOARD/WELCOME." + ext));
   }
   std::vector<std::string> Board() {
@@ -136,7 +137,8 @@ TEST_F(InstalledFinishingTest, TheFinishedScreenKeepsTheSpellingOfTheOneItReplac
   testing::WriteText(dir / "BOARD/welcome.bbs", "old");
   ini.ASCIIScreen.Assign("BBS");
   testing::WriteText(dir / "SCREENS/NEWS.BBS", "hello\r\n");
-  CopyScreens(fake.dos, ini, swap, type_of_day);
+  NightReport night;
+  CopyScreens(fake.dos, ini, swap, type_of_day, night);
   EXPECT_EQ(Board(), std::vector<std::string>{"welcome.bbs"});
   EXPECT_EQ(testing::ReadText(dir / "BOARD/welcome.bbs"), "@CLS@hello\r\n");
 }

@@ -11,9 +11,9 @@ namespace {
 class OrderingRunner : public testing::RecordingChildRunner {
  public:
   explicit OrderingRunner(std::vector<std::string>& log) : log_(log) {}
-  int Run(const std::string& program, const std::vector<std::string>& args) override {
+  int Run(const std::string& program, const std::vector<std::string>& args, ChildExit* exit) override {
     log_.push_back("run " + program);
-    return RecordingChildRunner::Run(program, args);
+    return RecordingChildRunner::Run(program, args, exit);
   }
 
  private:

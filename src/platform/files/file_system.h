@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/files/write_obstacle.h"
+
 namespace dorvex {
 
 /// An open file of the file services; -1 is no file.
@@ -89,6 +91,14 @@ class FileSystem {
   /// The host path a DOS name stands for, as it would be opened now; empty when its drive
   /// letter names no drive (every operation on it fails with 15).
   virtual std::string HostPath(const std::string& name) = 0;
+
+  /// What stands in the way of writing `name` the given way, for the user this process runs
+  /// as; kind kNone when nothing is (or the host cannot tell).
+  virtual WriteObstacle FindWriteObstacle(const std::string& name, WriteWay way) {
+    (void)name;
+    (void)way;
+    return {};
+  }
 
   /// Another program (a child of the run) may have changed the directory `name`: nothing the
   /// layer remembers of its entries is trusted any more.

@@ -42,6 +42,7 @@ class PosixFileSystem : public FileSystem {
   int RemoveLeftoverTemps(const std::string& dir) override;
   std::string HostPath(const std::string& name) override;
   void Forget(const std::string& name) override;
+  WriteObstacle FindWriteObstacle(const std::string& name, WriteWay way) override;
 
  private:
   /// The host path for a name that is to be created: an existing entry, else the spelling

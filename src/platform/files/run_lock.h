@@ -24,10 +24,13 @@ class DataDirectoryLock {
   int Take(const std::string& host_dir, std::chrono::milliseconds wait = kRunLockWait);
   /// Lets the lock go.
   void Release();
+  /// The full path of the directory last asked for.
+  const std::string& where() const { return where_; }
 
  private:
   /// The held lock: a file descriptor on Linux, a file handle on Windows; -1 when none.
   intptr_t fd_ = -1;
+  std::string where_;
 };
 
 }  // namespace dorvex

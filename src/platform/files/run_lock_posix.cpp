@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "platform/dos_error.h"
@@ -27,6 +28,9 @@ void DataDirectoryLock::Release() {
 int DataDirectoryLock::Take(const std::string& host_dir, std::chrono::milliseconds wait) {
   Release();
   std::string dir = host_dir.empty() ? "." : host_dir;
+  char* full = realpath(dir.c_str(), nullptr);
+  where_ = full != nullptr ? full : dir;
+  free(full);
   // The directory itself: it exists before the first run creates any file in it.
   int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return DosErrorFromErrno(errno, DosOperation::kOpen, dir);

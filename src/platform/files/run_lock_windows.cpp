@@ -24,6 +24,9 @@ void DataDirectoryLock::Release() {
 
 int DataDirectoryLock::Take(const std::string& host_dir, std::chrono::milliseconds wait) {
   Release();
+  wchar_t full[MAX_PATH * 4];
+  DWORD size = GetFullPathNameW(WideFromUtf8(host_dir.empty() ? "." : host_dir).c_str(), MAX_PATH * 4, full, nullptr);
+  where_ = size > 0 && size < MAX_PATH * 4 ? Utf8FromWide(std::wstring_view(full, size)) : host_dir;
   std::string path = host_dir.empty() ? kLockFile
                      : (host_dir.back() == '/' || host_dir.back() == '\\' || host_dir.back() == ':')
                          ? host_dir + kLockFile

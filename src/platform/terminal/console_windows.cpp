@@ -31,6 +31,11 @@ bool OutputIsConsole() {
   return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
 }
 
+bool ErrorIsConsole() {
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+}
+
 bool InputIsConsole() {
   DWORD mode = 0;
   return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
@@ -47,12 +52,12 @@ bool ConsoleTakesControlSequences() {
   return takes;
 }
 
-void WriteToConsole(std::string_view utf8) {
+void WriteToConsole(std::string_view utf8, DWORD which) {
   if (utf8.empty()) return;
   // What the C runtime holds goes first, so that lines and drawing keep their order.
   std::fflush(stdout);
   std::wstring wide = WideFromUtf8(utf8);
-  HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  HANDLE out = GetStdHandle(which);
   const wchar_t* rest = wide.data();
   DWORD left = static_cast<DWORD>(wide.size());
   while (left > 0) {

@@ -9,7 +9,8 @@
 
 namespace dorvex {
 
-StdoutLineConsole::StdoutLineConsole() : to_terminal_(isatty(STDOUT_FILENO) == 1) {}
+StdoutLineConsole::StdoutLineConsole()
+    : to_terminal_(isatty(STDOUT_FILENO) == 1), errors_to_terminal_(isatty(STDERR_FILENO) == 1) {}
 
 int StdoutLineConsole::WriteLine(std::string_view text) {
   std::string shown;
@@ -24,6 +25,14 @@ int StdoutLineConsole::WriteLine(std::string_view text) {
   int err = errno;
   std::clearerr(stdout);
   return err != 0 ? DosErrorFromErrno(err, DosOperation::kWrite, "") : kDosWriteFault;
+}
+
+void StdoutLineConsole::WriteError(std::string_view text) {
+  std::string line = errors_to_terminal_ ? Cp437ToUtf8(text) : std::string(text);
+  line += '\n';
+  std::fflush(stdout);
+  if (std::fwrite(line.data(), 1, line.size(), stderr) != line.size()) std::clearerr(stderr);
+  std::fflush(stderr);
 }
 
 }  // namespace dorvex

@@ -9,7 +9,19 @@
 
 namespace dorvex {
 
-StdoutLineConsole::StdoutLineConsole() : to_terminal_(OutputIsConsole()) {}
+StdoutLineConsole::StdoutLineConsole() : to_terminal_(OutputIsConsole()), errors_to_terminal_(ErrorIsConsole()) {}
+
+void StdoutLineConsole::WriteError(std::string_view text) {
+  std::fflush(stdout);
+  if (errors_to_terminal_) {
+    WriteToConsole(Cp437ToUtf8(text) + "\r\n", STD_ERROR_HANDLE);
+    return;
+  }
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+  std::clearerr(stderr);
+}
 
 int StdoutLineConsole::WriteLine(std::string_view text) {
   if (to_terminal_) {

@@ -27,6 +27,8 @@ void CheckSwapList(CheckScope& scope, Problems& problems);
 void CheckHolidays(CheckScope& scope, Problems& problems);
 void CheckScreens(CheckScope& scope, Problems& problems);
 void CheckAccess(CheckScope& scope, Problems& problems);
+/// Board screens and folders of active targets that the run, as this user, cannot replace.
+void CheckTargetAccess(CheckScope& scope, Problems& problems);
 
 /// Place names: "DORVEX.SWP entry 3", "DORVEX.DAT record 12 (Christmas)".
 std::string EntryPlace(int entry);
