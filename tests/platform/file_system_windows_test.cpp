@@ -182,7 +182,7 @@ TEST(WindowsChildren, CommandLinesReadBackAsTheArgumentsGiven) {
 
 TEST(WindowsChildren, MissingProgramsAre2) {
   WindowsChildRunner children;
-  EXPECT_EQ(children.Run("NO-SUCH-PROGRAM-HERE", {}), kDosFileNotFound);
+  EXPECT_EQ(children.Run("NO-SUCH-PROGRAM-HERE", {}, nullptr), kDosFileNotFound);
 }
 
 }  // namespace
