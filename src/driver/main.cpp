@@ -1,4 +1,3 @@
-#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -7,14 +6,10 @@
 #include "driver/arguments.h"
 #include "driver/initialize.h"
 #include "driver/main_sequence.h"
-#include "platform/child_runner_posix.h"
 #include "platform/files/drives.h"
-#include "platform/files/file_system_posix.h"
 #include "platform/halt.h"
-#include "platform/terminal/keyboard_posix.h"
+#include "platform/host_services.h"
 #include "platform/terminal/line_console.h"
-#include "platform/terminal/speaker_posix.h"
-#include "platform/terminal/terminal_posix.h"
 
 int main(int argc, char** argv) {
   if (auto code = dorvex::HandleArguments(argc, argv)) return *code;
@@ -26,22 +21,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dorvex: %s\n", problem.c_str());
     return 2;
   }
-  // A closed output shows up as a failed write, not as a signal.
-  std::signal(SIGPIPE, SIG_IGN);
+  dorvex::SetUpStandardStreams();
 
   // Console start-up: the screen on the terminal with the cursor hidden until the end,
   // however the run ends; then the keyboard.
   const dorvex::TerminalTraits traits = dorvex::ProbeTerminal();
-  static dorvex::PosixTerminal terminal(traits);
+  static dorvex::HostTerminal terminal(traits);
   dorvex::RestoreTerminalOnSignals();
   dorvex::StartVideo(terminal, traits.colour);
-  static dorvex::PosixKeyboard keyboard;
+  static dorvex::HostKeyboard keyboard;
   dorvex::StartKeyboard(keyboard);
 
-  dorvex::PosixFileSystem files(drives);
+  dorvex::HostFileSystem files(drives);
   dorvex::StdoutLineConsole console;
-  dorvex::PosixChildRunner children;
-  dorvex::TerminalSpeaker speaker;
+  dorvex::HostChildRunner children;
+  dorvex::HostSpeaker speaker;
   dorvex::DosServices dos{files, console, children, speaker};
 
   dorvex::RunState run;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fakes/run_binary.h"
+#include "platform/files/drives.h"
 
 namespace dorvex {
 namespace {
@@ -77,6 +78,7 @@ std::map<int, HebrewFeasts> Hebcal() {
 }
 
 TEST(MoveableFeasts, AgreeWithNcalAndHebcalFrom1900To2199) {
+  if (!IsAbsoluteHostDir("/")) GTEST_SKIP() << "ncal and hebcal are Linux programs";
   std::map<int, MonthDay> easter = NcalEaster();
   std::map<int, HebrewFeasts> hebrew = Hebcal();
   ASSERT_EQ(easter.size(), static_cast<size_t>(kLastYear - kFirstYear + 1));

@@ -58,7 +58,7 @@ std::string FaultyFileSystem::NameOf(FileHandle file) const {
 
 int FaultyFileSystem::GetAttributes(const std::string& name) {
   if (int err = Intercept(Op::kGetAttributes, name)) return err;
-  return PosixFileSystem::GetAttributes(name);
+  return HostFileSystem::GetAttributes(name);
 }
 
 int FaultyFileSystem::Open(const std::string& name, OpenMode mode, FileHandle* file) {
@@ -66,7 +66,7 @@ int FaultyFileSystem::Open(const std::string& name, OpenMode mode, FileHandle* f
     *file = kNoFile;
     return err;
   }
-  int err = PosixFileSystem::Open(name, mode, file);
+  int err = HostFileSystem::Open(name, mode, file);
   if (err == 0) Remember(*file, name);
   return err;
 }
@@ -76,7 +76,7 @@ int FaultyFileSystem::Create(const std::string& name, FileHandle* file) {
     *file = kNoFile;
     return err;
   }
-  int err = PosixFileSystem::Create(name, file);
+  int err = HostFileSystem::Create(name, file);
   if (err == 0) Remember(*file, name);
   return err;
 }
@@ -86,12 +86,12 @@ int FaultyFileSystem::Read(FileHandle file, void* buffer, size_t size, size_t* g
     *got = 0;
     return err;
   }
-  return PosixFileSystem::Read(file, buffer, size, got);
+  return HostFileSystem::Read(file, buffer, size, got);
 }
 
 int FaultyFileSystem::Write(FileHandle file, const void* data, size_t size) {
   if (int err = Intercept(Op::kWrite, NameOf(file))) return err;
-  return PosixFileSystem::Write(file, data, size);
+  return HostFileSystem::Write(file, data, size);
 }
 
 int FaultyFileSystem::CopyRange(FileHandle in, FileHandle out, uint64_t size, uint64_t* copied) {
@@ -103,9 +103,9 @@ int FaultyFileSystem::CopyRange(FileHandle in, FileHandle out, uint64_t size, ui
   while (*copied < goal) {
     size_t got = 0;
     size_t want = static_cast<size_t>(std::min<uint64_t>(goal - *copied, buffer.size()));
-    if (int read = PosixFileSystem::Read(in, buffer.data(), want, &got)) return read;
+    if (int read = HostFileSystem::Read(in, buffer.data(), want, &got)) return read;
     if (got == 0) break;
-    if (PosixFileSystem::Write(out, buffer.data(), got) != 0) return kDosWriteFault;
+    if (HostFileSystem::Write(out, buffer.data(), got) != 0) return kDosWriteFault;
     *copied += got;
   }
   return err;
@@ -113,25 +113,25 @@ int FaultyFileSystem::CopyRange(FileHandle in, FileHandle out, uint64_t size, ui
 
 int FaultyFileSystem::Sync(FileHandle file) {
   if (int err = Intercept(Op::kSync, NameOf(file))) return err;
-  return PosixFileSystem::Sync(file);
+  return HostFileSystem::Sync(file);
 }
 
 int FaultyFileSystem::Close(FileHandle file) {
   std::string name = NameOf(file);
   std::erase_if(open_names_, [file](const auto& entry) { return entry.first == file; });
   int err = Intercept(Op::kClose, name);
-  int real = PosixFileSystem::Close(file);
+  int real = HostFileSystem::Close(file);
   return err != 0 ? err : real;
 }
 
 int FaultyFileSystem::SetTime(FileHandle file, FileTime time) {
   if (int err = Intercept(Op::kSetTime, NameOf(file))) return err;
-  return PosixFileSystem::SetTime(file, time);
+  return HostFileSystem::SetTime(file, time);
 }
 
 int FaultyFileSystem::Erase(const std::string& name) {
   if (int err = Intercept(Op::kErase, name)) return err;
-  return PosixFileSystem::Erase(name);
+  return HostFileSystem::Erase(name);
 }
 
 int FaultyFileSystem::CreateTemp(const std::string& name, FileHandle* file) {
@@ -139,7 +139,7 @@ int FaultyFileSystem::CreateTemp(const std::string& name, FileHandle* file) {
     *file = kNoFile;
     return err;
   }
-  int err = PosixFileSystem::CreateTemp(name, file);
+  int err = HostFileSystem::CreateTemp(name, file);
   if (err == 0) Remember(*file, name);
   return err;
 }
@@ -147,10 +147,10 @@ int FaultyFileSystem::CreateTemp(const std::string& name, FileHandle* file) {
 int FaultyFileSystem::CommitTemp(FileHandle file, const std::string& name) {
   std::erase_if(open_names_, [file](const auto& entry) { return entry.first == file; });
   if (int err = Intercept(Op::kCommitTemp, name)) {
-    PosixFileSystem::DiscardTemp(file);
+    HostFileSystem::DiscardTemp(file);
     return err;
   }
-  return PosixFileSystem::CommitTemp(file, name);
+  return HostFileSystem::CommitTemp(file, name);
 }
 
 int RecordingConsole::WriteLine(std::string_view text) {

@@ -5,7 +5,7 @@
 
 #include "platform/child_runner.h"
 #include "platform/dos_services.h"
-#include "platform/files/file_system_posix.h"
+#include "platform/host_services.h"
 #include "platform/terminal/line_console.h"
 #include "platform/terminal/speaker.h"
 
@@ -13,7 +13,7 @@ namespace dorvex::testing {
 
 /// The real file services (on a scratch directory), with failures on request: "the next
 /// write to DORVEX.SWP fails with 5".
-class FaultyFileSystem : public PosixFileSystem {
+class FaultyFileSystem : public HostFileSystem {
  public:
   enum class Op {
     kGetAttributes, kOpen, kCreate, kRead, kWrite, kCopyRange, kSync, kClose, kSetTime, kErase, kCreateTemp, kCommitTemp

@@ -1,10 +1,10 @@
-#include "platform/files/drives.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "platform/files/dos_name.h"
+#include "platform/files/drives.h"
 
 namespace dorvex {
 namespace {
@@ -29,6 +29,7 @@ std::string Listed(const DriveMapping& mapping) {
 }
 
 TEST(ParseDriveMapping, AcceptsPairsInEitherCaseWithBlanksAndEmptyPairs) {
+  if (!IsAbsoluteHostDir("/")) GTEST_SKIP() << "the host directories of these cases are Linux paths";
   struct Case {
     const char* value;
     const char* drives;
@@ -50,6 +51,7 @@ TEST(ParseDriveMapping, AcceptsPairsInEitherCaseWithBlanksAndEmptyPairs) {
 }
 
 TEST(ParseDriveMapping, NamesWhatIsWrongInOneLine) {
+  if (!IsAbsoluteHostDir("/")) GTEST_SKIP() << "the host directories and messages of these cases are Linux ones";
   struct Case {
     const char* value;
     const char* problem;

@@ -128,7 +128,7 @@ class InstalledFinishingTest : public ::testing::Test {
   }
   std::vector<std::string> Board() {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir / "BOARD")) names.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(dir / "BOARD")) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/files/drives.h"
 #include "ctl_test_support.h"
 
 namespace dorvex::testing {
@@ -27,6 +28,7 @@ BoardFixture OnDriveC() {
 }
 
 TEST(Drives, ShowSettingsListsTheDrivesAndWhereEachDirectoryLands) {
+  if (!IsAbsoluteHostDir("/")) GTEST_SKIP() << "the drive folders and host paths of these cases are Linux ones";
   ScratchDir dir;
   ScratchDir d;
   OnDriveC().Write(dir);
@@ -46,6 +48,7 @@ TEST(Drives, ShowSettingsListsTheDrivesAndWhereEachDirectoryLands) {
 }
 
 TEST(Drives, CheckAndPreviewFindTheScreensOnTheMappedDrive) {
+  if (!IsAbsoluteHostDir("/")) GTEST_SKIP() << "the drive folders and host paths of these cases are Linux ones";
   ScratchDir dir;
   OnDriveC().Write(dir);
   RunResult check = RunCtlWithDrives({"check"}, dir.path(), "C=" + dir.path());
@@ -66,6 +69,7 @@ TEST(Drives, CheckAndPreviewFindTheScreensOnTheMappedDrive) {
 }
 
 TEST(Drives, AMalformedMappingStopsEveryCommandBeforeAnyFile) {
+  if (!IsAbsoluteHostDir("/")) GTEST_SKIP() << "the drive folders and host paths of these cases are Linux ones";
   ScratchDir dir;
   OnDriveC().Write(dir);
   std::filesystem::remove(dir / "DORVEX.INI");

@@ -8,7 +8,7 @@
 
 #include "ctl_test_support.h"
 #include "fakes/lock_holder.h"
-#include "host_posix.h"
+#include "host.h"
 #include "board/data_files.h"
 #include "fakes/scratch_dir.h"
 #include "document/toml_export.h"

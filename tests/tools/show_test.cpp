@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/files/drives.h"
 #include "ctl_test_support.h"
 
 namespace dorvex::testing {
@@ -79,6 +80,7 @@ namespace dorvex::testing {
 namespace {
 
 TEST(Show, SettingsNameTheBoardChoicesAndTheCodesTheRunAdds) {
+  if (!IsAbsoluteHostDir("/")) GTEST_SKIP() << "the host paths shown are Linux ones";
   ScratchDir dir;
   BoardFixture board = BoardFixture::Good();
   board.ini.SysopName.Assign("S\x82" "bastien");  // 0x82 is e acute in code page 437

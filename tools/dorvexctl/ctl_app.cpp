@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "commands/commands.h"
+#include "pictures/ansi_picture.h"
 #include "version.h"
 
 namespace dorvex::ctl {
@@ -103,6 +104,10 @@ int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryCh
     return kExitUsage;
   }
   if (*init) return CmdInit(ctx, example, directory);
+  if (((*calendar && !calendar_html.empty()) || (*preview && !preview_html.empty())) && !PicturesMissing().empty()) {
+    ctx.err << "dorvexctl: " << PicturesMissing() << "\n";
+    return kExitUsage;
+  }
   if (*show) return CmdShow(ctx, what);
   if (*exp) return CmdExport(ctx, export_path);
   if (*imp) return CmdImport(ctx, import_path);

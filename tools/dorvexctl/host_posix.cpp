@@ -1,4 +1,4 @@
-#include "host_posix.h"
+#include "host.h"
 
 #include <algorithm>
 #include <cerrno>

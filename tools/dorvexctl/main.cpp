@@ -1,22 +1,21 @@
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
 
 #include "ctl_app.h"
-#include "host_posix.h"
+#include "host.h"
 #include "platform/files/drives.h"
-#include "platform/files/file_system_posix.h"
+#include "platform/host_services.h"
 
 int main(int argc, char** argv) {
-  std::signal(SIGPIPE, SIG_IGN);
+  dorvex::SetUpStandardStreams();
   // A malformed DORVEX_DRIVES maps no drive here; the command stops on it before any file.
   dorvex::DriveMapping drives;
   std::string drives_problem;
   dorvex::ReadDriveMapping(&drives, &drives_problem);
-  dorvex::PosixFileSystem files(drives);
+  dorvex::HostFileSystem files(drives);
   dorvex::ctl::CtlContext ctx{files,
                               std::cout,
                               std::cerr,

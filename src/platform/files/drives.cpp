@@ -4,7 +4,6 @@ namespace dorvex {
 
 namespace {
 
-constexpr const char* kFormat = "; write LETTER=/host/dir pairs separated by \";\"";
 
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -38,7 +37,8 @@ bool ParseDriveMapping(std::string_view value, const DirectoryProber& probe, Dri
     std::string_view pair = TrimBlanks(value.substr(0, semicolon));
     if (!pair.empty()) {
       std::string_view::size_type equals = pair.find('=');
-      if (equals == std::string_view::npos) return Fail(problem, Quoted(pair) + " has no \"=\"" + kFormat);
+      if (equals == std::string_view::npos) return Fail(problem, Quoted(pair) + " has no \"=\"; write LETTER=" + std::string(kHostDirExample) +
+                                             " pairs separated by \";\"");
       std::string_view letter = TrimBlanks(pair.substr(0, equals));
       std::string dir(TrimBlanks(pair.substr(equals + 1)));
       char upper = letter.size() == 1 ? AsciiUpper(letter[0]) : '\0';
@@ -47,11 +47,11 @@ bool ParseDriveMapping(std::string_view value, const DirectoryProber& probe, Dri
       }
       if (parsed.Find(upper) != nullptr) return Fail(problem, std::string("drive ") + upper + " is given twice");
       if (dir.empty()) return Fail(problem, Quoted(pair) + ": no host directory for drive " + upper);
-      if (dir.front() != '/') {
-        return Fail(problem, Quoted(pair) + ": the host directory " + Quoted(dir) +
-                                 " is not an absolute path (it must start with /)");
+      if (!IsAbsoluteHostDir(dir)) {
+        return Fail(problem, Quoted(pair) + ": the host directory " + Quoted(dir) + " is not an absolute path (" +
+                                 std::string(kAbsoluteHostDirHint) + ")");
       }
-      while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+      while (dir.size() > 1 && dir.back() == '/' && dir[dir.size() - 2] != ':') dir.pop_back();
       DirectoryProbe found = probe(dir);
       if (found.kind == DirectoryProbe::kMissing) {
         return Fail(problem, Quoted(pair) + ": the host directory " + dir + " does not exist");

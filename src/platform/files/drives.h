@@ -30,6 +30,13 @@ struct DirectoryProbe {
 };
 using DirectoryProber = std::function<DirectoryProbe(const std::string& host_dir)>;
 
+/// True when a host directory is an absolute path of the host (on Windows, `/` stands for
+/// `\`).
+bool IsAbsoluteHostDir(std::string_view dir);
+/// What an absolute host directory looks like, for messages.
+extern const std::string_view kAbsoluteHostDirHint;
+extern const std::string_view kHostDirExample;
+
 /// Parses a DORVEX_DRIVES value: `LETTER=HOSTDIR` pairs separated by ";", letters in either
 /// case, host directories absolute and existing. Blanks around a letter or a directory and
 /// empty pairs are ignored; an empty value maps no drive. Returns false on a malformed value,

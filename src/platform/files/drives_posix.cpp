@@ -25,6 +25,11 @@ DirectoryProbe ProbeDirectory(const std::string& host_dir) {
 
 }  // namespace
 
+const std::string_view kAbsoluteHostDirHint = "it must start with /";
+const std::string_view kHostDirExample = "/host/dir";
+
+bool IsAbsoluteHostDir(std::string_view dir) { return !dir.empty() && dir.front() == '/'; }
+
 bool ReadDriveMapping(DriveMapping* mapping, std::string* problem) {
   const char* value = std::getenv("DORVEX_DRIVES");
   if (value == nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 namespace dorvex {
@@ -27,7 +28,8 @@ class DataDirectoryLock {
   const std::string& where() const { return where_; }
 
  private:
-  int fd_ = -1;
+  /// The held lock: a file descriptor on Linux, a file handle on Windows; -1 when none.
+  intptr_t fd_ = -1;
   std::string where_;
 };
 

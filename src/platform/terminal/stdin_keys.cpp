@@ -1,9 +1,5 @@
 #include "platform/terminal/stdin_keys.h"
 
-#include <cerrno>
-#include <poll.h>
-#include <unistd.h>
-
 #include "platform/terminal/key_decoder.h"
 
 namespace dorvex {
@@ -14,24 +10,6 @@ namespace {
 constexpr int kSequenceWaitMs = 50;
 
 }  // namespace
-
-bool StdinKeys::Fill(int timeout_ms) {
-  if (at_end_) return false;
-  struct pollfd fd = {STDIN_FILENO, POLLIN, 0};
-  int ready = poll(&fd, 1, timeout_ms);
-  if (ready <= 0) {
-    if (ready < 0 && errno != EINTR) at_end_ = true;
-    return false;
-  }
-  char buffer[256];
-  ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
-  if (got <= 0) {
-    if (got == 0 || errno != EINTR) at_end_ = true;
-    return false;
-  }
-  pending_.append(buffer, static_cast<size_t>(got));
-  return true;
-}
 
 bool StdinKeys::Peek(bool wait, bool report_refused, uint16_t* word, size_t* used) {
   for (;;) {

@@ -11,8 +11,7 @@
 #include "editor/widgets/canvas.h"
 #include "editor/widgets/look.h"
 #include "editor/editor.h"
-#include "platform/terminal/terminal_posix.h"
-#include "platform/terminal/terminal_session_posix.h"
+#include "platform/host_services.h"
 
 namespace dorvex::ctl::editor {
 
@@ -35,7 +34,7 @@ int RunEditor(CtlContext& ctx) {
   if (traits.colour) SetColourPalette();
   DetectAdapter(traits.colour);
   SelectVideoOutput();
-  PosixTerminal terminal(traits);
+  HostTerminal terminal(traits);
   BufferedDisplay display(terminal);
   SessionKeyboard keys;
   StartKeyboard(keys);

@@ -23,4 +23,7 @@ struct AnsiPicture {
 /// then says why.
 std::optional<AnsiPicture> DrawAnsi(std::string_view text, std::string* error);
 
+/// Why this build draws no pictures at all; empty when it draws them.
+std::string_view PicturesMissing();
+
 }  // namespace dorvex::ctl

@@ -21,7 +21,7 @@ constexpr std::chrono::milliseconds kRetryEvery{100};
 DataDirectoryLock::~DataDirectoryLock() { Release(); }
 
 void DataDirectoryLock::Release() {
-  if (fd_ >= 0) close(fd_);
+  if (fd_ >= 0) close(static_cast<int>(fd_));
   fd_ = -1;
 }
 

@@ -37,4 +37,6 @@ std::optional<AnsiPicture> DrawAnsi(std::string_view text, std::string* error) {
   return picture;
 }
 
+std::string_view PicturesMissing() { return {}; }
+
 }  // namespace dorvex::ctl
