@@ -7,8 +7,11 @@
 # Then the example board's Christmas night is run by the target's dorvex and by this machine's
 # (build-test/, as scripts/test.sh builds it), and the two boards must come out byte for byte
 # the same.
-# The test build has AddressSanitizer and UndefinedBehaviorSanitizer as on this machine; only
-# LeakSanitizer is off, as it cannot stop the threads of a program that qemu emulates. The
+# The test build has UndefinedBehaviorSanitizer (misaligned reads and writes, overflows, shifts,
+# bad conversions) but not AddressSanitizer: under qemu each start of a program built with it
+# costs over a second of the machine (its shadow memory), and the suite starts the programs
+# under test thousands of times; its LeakSanitizer cannot run under qemu at all. Memory errors
+# do not depend on the architecture: scripts/test.sh looks for them on this machine. The
 # programs the tests drive from outside (tmux, chromium, unzip, faketime, dpkg-deb, lintian) are
 # this machine's own: what they run or read is the target's. libfaketime and libfiu are loaded
 # into the programs under test, so those are the target's.
@@ -31,11 +34,13 @@ if [ ! -e "$fiu/usr/lib/fiu/fiu_posix_preload.so" ]; then
   (cd "$fiu" && apt-get download -qq "libfiu0:$arch" && dpkg-deb -x libfiu0_*.deb . && rm libfiu0_*.deb)
 fi
 
-export ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0
-cmake -S . -B "$build" --toolchain "$PWD/cmake/toolchain-$arch.cmake" -DDORVEX_SANITIZE=ON \
+ubsan="-fsanitize=undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S . -B "$build" --toolchain "$PWD/cmake/toolchain-$arch.cmake" -DDORVEX_SANITIZE=OFF \
+  -DCMAKE_CXX_FLAGS="$ubsan" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=undefined" \
   -DCMAKE_BUILD_TYPE=Debug -DDORVEX_FIU_DIR="$fiu/usr/lib/fiu" >/dev/null
 cmake --build "$build" -j2
-ctest --test-dir "$build" --output-on-failure -j2 --timeout 900
+# A test program runs several minutes under emulation, many more on a loaded machine.
+ctest --test-dir "$build" --output-on-failure -j2 --timeout 3600
 
 # The example board's Christmas night on both architectures.
 native=build-test/src/driver/dorvex
@@ -51,7 +56,7 @@ for side in native "$arch"; do
   mkdir "$night/$side"
   cp -a example/board/. "$night/$side/board"
   # libfaketime of each program's own architecture: the loader puts its library folder in for $LIB.
-  (cd "$night/$side/board" && LD_PRELOAD='/usr/$LIB/faketime/libfaketime.so.1' FAKETIME='@2026-12-25 03:00:00' \
+  (cd "$night/$side/board" && ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD='/usr/$LIB/faketime/libfaketime.so.1' FAKETIME='@2026-12-25 03:00:00' \
     "$program" >"$night/$side/out" 2>&1)
 done
 if ! diff -r "$night/native" "$night/$arch"; then
