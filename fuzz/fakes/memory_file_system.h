@@ -22,7 +22,11 @@ class MemoryFileSystem : public FileSystem {
   size_t read_piece = SIZE_MAX;
 
   int GetAttributes(const std::string& name) override;
-  int GetLinkAttributes(const std::string& name, bool* regular) override {
+  int GetLinkAttributes(const std::string& name, bool* plain) override {
+    *plain = true;
+    return GetAttributes(name);
+  }
+  int GetFollowedAttributes(const std::string& name, bool* regular) override {
     *regular = true;
     return GetAttributes(name);
   }

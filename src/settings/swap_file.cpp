@@ -4,6 +4,7 @@
 
 #include "platform/dos_error.h"
 #include "platform/halt.h"
+#include "settings/new_file.h"
 #include "support/file_exists.h"
 
 namespace dorvex {
@@ -19,10 +20,11 @@ void WriteBlock(FileSystem& files, const SwapStuff& data, const char* where) {
   CheckIo(files.Close(file), where);
 }
 
-void CreateEmpty(FileSystem& files, const char* where) {
-  FileHandle file;
-  CheckIo(files.Create(SwapFileName, &file), where);
-  CheckIo(files.Close(file), where);
+/// A missing list is written whole beside its name and then put in place, so it is never found
+/// empty or short.
+void WriteNew(FileSystem& files, const SwapStuff& data, const char* where) {
+  auto image = std::make_unique<SwapImage>(EncodeSwap(data));
+  WriteNewFile(files, SwapFileName, image->data(), image->size(), where);
 }
 
 }  // namespace
@@ -31,8 +33,7 @@ void LoadSwapData(FileSystem& files, SwapStuff& data) {
   constexpr const char* kWhere = "LoadSwapData";
   data = SwapStuff{};
   if (!FileExists(files, SwapFileName)) {
-    CreateEmpty(files, kWhere);
-    WriteBlock(files, data, kWhere);
+    WriteNew(files, data, kWhere);
     return;
   }
   auto image = std::make_unique<SwapImage>();
@@ -51,7 +52,10 @@ void LoadSwapData(FileSystem& files, SwapStuff& data) {
 
 void SaveSwapData(FileSystem& files, const SwapStuff& data) {
   constexpr const char* kWhere = "SaveSwapData";
-  if (!FileExists(files, SwapFileName)) CreateEmpty(files, kWhere);
+  if (!FileExists(files, SwapFileName)) {
+    WriteNew(files, data, kWhere);
+    return;
+  }
   WriteBlock(files, data, kWhere);
 }
 

@@ -129,8 +129,26 @@ bool CopyFile(DosServices& dos, std::string source, std::string dest, const Copy
   for (int attempt = 1;; ++attempt) {
     int err = files.Open(source, mode, &in);
     if (err == 0) break;
+    // Something other than a file will not become one by trying again.
+    bool regular = true;
+    if (err == kDosAccessDenied && files.GetFollowedAttributes(source, &regular) == 0 && !regular) {
+      Complain(dos, "Problem reading from " + source + ": not a regular file");
+      return false;
+    }
     Complain(dos, "Error #" + Num2Str(aInteger, err) + " while resetting " + source);
     if (attempt == kOpenAttempts) return false;
+  }
+
+  uint64_t remaining = 0;
+  if (int err = files.Size(in, &remaining)) {
+    files.Close(in);
+    FatalIoError(err, "CopyFile");
+  }
+  // Screens are kilobytes: a source this large is never a screen and would fill the board's disk.
+  if (remaining > kLargestScreen) {
+    CheckIo(files.Close(in), "CopyFile");
+    Complain(dos, "Problem reading from " + source + ": larger than " + kLargestScreenText);
+    return false;
   }
 
   FileHandle out = kNoFile;
@@ -147,12 +165,6 @@ bool CopyFile(DosServices& dos, std::string source, std::string dest, const Copy
     return false;
   };
 
-  uint64_t remaining = 0;
-  if (int err = files.Size(in, &remaining)) {
-    files.DiscardTemp(out);
-    files.Close(in);
-    FatalIoError(err, "CopyFile");
-  }
   // Bytes that are not changed go from file to file inside the host where it can; the rest
   // pass through here in large pieces.
   Outcome outcome = Outcome::kCopied;

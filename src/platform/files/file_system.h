@@ -16,11 +16,15 @@ struct FileTime {
   int64_t nanoseconds = 0;
 };
 
+/// Every mode opens only a regular file and never waits at the open: a directory, a FIFO or a
+/// device fails with 5 and nothing of it is read or written.
 enum class OpenMode {
+  /// Reading; a symbolic link is followed.
   kRead,
+  /// Reading and writing; a symbolic link is followed.
   kReadWrite,
-  /// Reading, only a regular file reached without a symbolic link at the end of the name;
-  /// anything else (a link, a FIFO, a device) fails with 5 and nothing of it is read.
+  /// Reading, only a plain file: one reached without a symbolic link at the end of the name
+  /// and with no other name (a hard link). Anything else fails with 5.
   kReadRegular,
 };
 
@@ -34,8 +38,12 @@ class FileSystem {
   /// 0 when the name exists (a file or a directory), else the DOS error of the look-up.
   virtual int GetAttributes(const std::string& name) = 0;
   /// As GetAttributes, but a symbolic link at the end of the name is not followed: 0 when the
-  /// name exists, with `*regular` telling whether it is a regular file (a link is not one).
-  virtual int GetLinkAttributes(const std::string& name, bool* regular) = 0;
+  /// name exists, with `*plain` telling whether it is a plain file: a regular file with no other
+  /// name (a link is not one, nor a file with a second hard link).
+  virtual int GetLinkAttributes(const std::string& name, bool* plain) = 0;
+  /// As GetAttributes (a symbolic link is followed), with `*regular` telling whether the name
+  /// is a regular file (not a directory, a FIFO or a device).
+  virtual int GetFollowedAttributes(const std::string& name, bool* regular) = 0;
   /// 0 when Erase would be allowed to remove the existing `name`, else the DOS error it would
   /// meet (5 for a read-only file, a directory or a directory that may not be changed).
   virtual int CheckErase(const std::string& name) = 0;

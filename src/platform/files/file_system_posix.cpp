@@ -63,6 +63,9 @@ std::string ErasedKey(const std::string& host) {
 /// too.
 bool IsReadOnly(const struct stat& st) { return (st.st_mode & 0222) == 0; }
 
+/// A regular file with no other name: what it holds is only its own.
+bool IsPlain(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_nlink == 1; }
+
 std::string WorkingDirectory() {
   char* cwd = getcwd(nullptr, 0);
   std::string path = cwd != nullptr ? cwd : "";
@@ -216,11 +219,21 @@ int PosixFileSystem::GetAttributes(const std::string& name) {
   return kDosOk;
 }
 
-int PosixFileSystem::GetLinkAttributes(const std::string& name, bool* regular) {
-  *regular = false;
+int PosixFileSystem::GetLinkAttributes(const std::string& name, bool* plain) {
+  *plain = false;
   std::string host = HostPath(name);
   if (host.empty()) return kDosInvalidDrive;
   PathStatus status = LinkStatus(host);
+  if (!status.found) return DosErrorFromErrno(status.error, DosOperation::kOpen, host);
+  *plain = IsPlain(status.st);
+  return kDosOk;
+}
+
+int PosixFileSystem::GetFollowedAttributes(const std::string& name, bool* regular) {
+  *regular = false;
+  std::string host = HostPath(name);
+  if (host.empty()) return kDosInvalidDrive;
+  PathStatus status = Status(host);
   if (!status.found) return DosErrorFromErrno(status.error, DosOperation::kOpen, host);
   *regular = S_ISREG(status.st.st_mode);
   return kDosOk;
@@ -243,22 +256,18 @@ int PosixFileSystem::Open(const std::string& name, OpenMode mode, FileHandle* fi
   if (mode == OpenMode::kReadWrite) {
     if (int err = CheckWritable(Status(host))) return err;
   }
-  int flags = mode == OpenMode::kReadWrite ? O_RDWR : O_RDONLY;
-  // Not through a link, and never waiting for a writer at a FIFO.
-  if (mode == OpenMode::kReadRegular) flags |= O_NOFOLLOW | O_NONBLOCK;
-  int fd = open(host.c_str(), flags | O_CLOEXEC);
+  // Never waiting for a writer at a FIFO (or a device); plain reading not through a link.
+  int flags = (mode == OpenMode::kReadWrite ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  if (mode == OpenMode::kReadRegular) flags |= O_NOFOLLOW;
+  int fd = open(host.c_str(), flags);
   if (fd < 0) {
     if (mode == OpenMode::kReadRegular && errno == ELOOP) return kDosAccessDenied;
     return DosErrorFromErrno(errno, DosOperation::kOpen, host);
   }
-  // Opened for writing it cannot be a directory (the kernel refuses that); opened for
-  // reading it may be, and where only a regular file will do, anything else.
-  bool refused = false;
+  // Only a regular file is read or written, and its reads wait for data again.
   struct stat st;
-  if (mode != OpenMode::kReadWrite) {
-    refused = fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) ||
-              (mode == OpenMode::kReadRegular && (!S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, 0) != 0));
-  }
+  bool refused = fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+                 (mode == OpenMode::kReadRegular && !IsPlain(st)) || fcntl(fd, F_SETFL, 0) != 0;
   if (refused) {
     close(fd);
     return kDosAccessDenied;

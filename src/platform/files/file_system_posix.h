@@ -21,7 +21,8 @@ class PosixFileSystem : public FileSystem {
   PosixFileSystem& operator=(const PosixFileSystem&) = delete;
 
   int GetAttributes(const std::string& name) override;
-  int GetLinkAttributes(const std::string& name, bool* regular) override;
+  int GetLinkAttributes(const std::string& name, bool* plain) override;
+  int GetFollowedAttributes(const std::string& name, bool* regular) override;
   int CheckErase(const std::string& name) override;
   int Open(const std::string& name, OpenMode mode, FileHandle* file) override;
   int Create(const std::string& name, FileHandle* file) override;

@@ -47,6 +47,9 @@ void CheckNames(const std::string& place, const SwapEntry& e, Problems& problems
 }  // namespace
 
 void CheckSwapList(CheckScope& scope, Problems& problems) {
+  const DataFile& file = scope.board.files.swap;
+  CheckWholeFile(file, kSwapSize, "the run takes the missing entries as empty and switched off",
+                 "import the swap list again from an export, or remove the file to start with an empty list", problems);
   for (int i = 1; i <= SwapMax; ++i) {
     const SwapEntry& e = scope.board.swap.Entry(i);
     if (e == SwapEntry{}) continue;
