@@ -10,7 +10,7 @@
 # The test build has UndefinedBehaviorSanitizer (misaligned reads and writes, overflows, shifts,
 # bad conversions) but not AddressSanitizer: under qemu each start of a program built with it
 # costs over a second of the machine (its shadow memory), and the suite starts the programs
-# under test thousands of times; its LeakSanitizer cannot run under qemu at all. Memory errors
+# under test hundreds of times; its LeakSanitizer cannot run under qemu at all. Memory errors
 # do not depend on the architecture: scripts/test.sh looks for them on this machine. The
 # programs the tests drive from outside (tmux, chromium, unzip, faketime, dpkg-deb, lintian) are
 # this machine's own: what they run or read is the target's. libfaketime and libfiu are loaded
