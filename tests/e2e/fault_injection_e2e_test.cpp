@@ -105,9 +105,12 @@ std::string LastLine(const std::string& out) {
 /// One run of the board with the libfiu command `command` (libfiu's random numbers from
 /// `seed`), as `fiu-run -x -c COMMAND dorvex` runs it.
 testing::RunResult RunWithFaults(const ScratchDir& dir, const std::string& command, int seed) {
-  std::vector<std::string> env = {"FIU_PRNG_SEED=" + std::to_string(seed)};
+  // The preload libraries find libfiu in the folder above theirs: Debian's /usr/lib, or the
+  // one a build for another architecture unpacked them into (scripts/test-arch.sh).
+  std::vector<std::string> env = {"FIU_PRNG_SEED=" + std::to_string(seed), "LD_LIBRARY_PATH=" + kFiuDir + "/.."};
   if (kAsanRuntime.empty()) {
-    return testing::RunProgram("fiu-run", {"-x", "-f", "", "-c", command, DORVEX_BINARY}, {.cwd = dir.path(), .env = env});
+    return testing::RunProgram("fiu-run", {"-x", "-l", kFiuDir, "-f", "", "-c", command, DORVEX_BINARY},
+                               {.cwd = dir.path(), .env = env});
   }
   // fiu-run puts its own library first, but the sanitizer runtime has to start before any
   // other library allocates memory; so the run gets what fiu-run would give it, in that order.

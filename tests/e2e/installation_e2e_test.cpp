@@ -164,7 +164,6 @@ TEST_F(ExampleBoard, HolidayCodesThatAreNotPlainNamesInstallAndRunNothing) {
 
 TEST_F(ExampleBoard, WithoutTheUnzipProgramEachKindSaysSoAndTheRunGoesOn) {
   testing::ScratchDir bin;
-  ASSERT_EQ(symlink("/usr/bin/faketime", (bin / "faketime").c_str()), 0);
   std::string old_path = std::getenv("PATH");
   setenv("PATH", bin.path().c_str(), 1);
   testing::RunResult r = Night("2026-12-25", 99);

@@ -102,7 +102,7 @@ TEST_F(SafeInstallation, AScreenStoredAsALinkInTheArchiveIsNeverRead) {
 
 /// Runs dorvex in `cwd` on `date`, ended by `timeout` (exit code 124) should it wait at anything.
 testing::RunResult RunWithin60Seconds(const std::string& cwd, const std::string& date) {
-  return testing::RunProgram("timeout", {"60", "faketime", "-f", "@" + date, DORVEX_BINARY}, {.cwd = cwd});
+  return testing::RunProgram("timeout", {"60", DORVEX_BINARY}, {.cwd = cwd, .fake_time = date});
 }
 
 // Beside the screens, a second name of a private file (a hard link) where the archive has no

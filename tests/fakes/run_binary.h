@@ -15,7 +15,7 @@ struct RunResult {
 /// Options of RunProgram.
 struct RunOptions {
   std::string cwd;                  // working directory; empty: the current one
-  std::string fake_time;            // e.g. "1995-10-13 12:00:00": runs the program under faketime
+  std::string fake_time;            // e.g. "1995-10-13 12:00:00": runs the program with libfaketime
   std::vector<std::string> env;     // extra NAME=VALUE entries
 };
 

@@ -20,9 +20,6 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
   std::string err_path = capture / "stderr";
 
   std::vector<std::string> argv_strings;
-  if (!options.fake_time.empty()) {
-    argv_strings = {"faketime", "-f", "@" + options.fake_time};
-  }
   argv_strings.push_back(program);
   argv_strings.insert(argv_strings.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -32,6 +29,14 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
   std::vector<std::string> env_strings;
   for (char** e = environ; *e != nullptr; ++e) env_strings.push_back(*e);
   env_strings.push_back("ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0");
+  if (!options.fake_time.empty()) {
+    // What `faketime -f` does, without its wrapper: libfaketime loaded into the program (and
+    // whatever it starts) from the library folder of each one's own architecture, which the
+    // dynamic loader puts in for $LIB. So a program built for another architecture and run under
+    // emulation gets its own libfaketime.
+    env_strings.push_back("LD_PRELOAD=/usr/$LIB/faketime/libfaketime.so.1");
+    env_strings.push_back("FAKETIME=@" + options.fake_time);
+  }
   env_strings.insert(env_strings.end(), options.env.begin(), options.env.end());
   std::vector<char*> envp;
   for (std::string& s : env_strings) envp.push_back(s.data());

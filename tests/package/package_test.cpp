@@ -103,11 +103,10 @@ TEST_F(PackageTest, HoldsTheProgramsPagesUnitsAndDocumentsOwnedByRoot) {
 TEST_F(PackageTest, DependsOnTheSharedLibrariesAndUnzipButNoSanitizer) {
   RunResult fields = RunProgram("dpkg-deb", {"-f", deb_, "Package", "Version", "Architecture", "Depends"}, {});
   ASSERT_EQ(fields.exit_code, 0) << fields.err;
-  RunResult arch = RunProgram("dpkg", {"--print-architecture"}, {});
   EXPECT_NE(fields.out.find("Package: dorvex\n"), std::string::npos) << fields.out;
   EXPECT_NE(fields.out.find("Version: " DORVEX_VERSION "-1\n"), std::string::npos) << fields.out;
-  EXPECT_NE(fields.out.find("Architecture: " + arch.out), std::string::npos) << fields.out;
-  EXPECT_EQ(std::filesystem::path(deb_).filename(), "dorvex_" DORVEX_VERSION "-1_" + Lines(arch.out).at(0) + ".deb");
+  EXPECT_NE(fields.out.find("Architecture: " DORVEX_DEB_ARCH "\n"), std::string::npos) << fields.out;
+  EXPECT_EQ(std::filesystem::path(deb_).filename(), "dorvex_" DORVEX_VERSION "-1_" DORVEX_DEB_ARCH ".deb");
 
   std::string depends;
   for (const std::string& line : Lines(fields.out)) {
@@ -250,6 +249,23 @@ TEST_F(PackageTest, TimerRunsNightlyAtACalendarTimeSystemdAccepts) {
   }
   ASSERT_EQ(next.size(), 2u) << check.out;
   EXPECT_EQ(next[0].substr(next[0].size() - 12), next[1].substr(next[1].size() - 12)) << check.out;
+}
+
+/// The class (32 or 64 bits), byte order and machine of an ELF file: bytes 4, 5, 18 and 19.
+std::vector<uint8_t> ElfMachine(const std::string& path) {
+  std::vector<uint8_t> head = testing::ReadBytes(path);
+  if (head.size() < 20 || head[0] != 0x7f || head[1] != 'E' || head[2] != 'L' || head[3] != 'F') return {};
+  return {head[4], head[5], head[18], head[19]};
+}
+
+// A package built with a cross compiler holds programs for its architecture: the one this test
+// program was built for too.
+TEST_F(PackageTest, ProgramsAreBuiltForThePackagesArchitecture) {
+  std::vector<uint8_t> own = ElfMachine("/proc/self/exe");
+  ASSERT_EQ(own.size(), 4u);
+  for (const char* program : {"/usr/bin/dorvex", "/usr/bin/dorvexctl"}) {
+    EXPECT_EQ(ElfMachine(Unpacked(program)), own) << program;
+  }
 }
 
 TEST_F(PackageTest, ProgramsFromTheUnpackedPackageRun) {
