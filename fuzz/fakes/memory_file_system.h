@@ -22,7 +22,11 @@ class MemoryFileSystem : public FileSystem {
   size_t read_piece = SIZE_MAX;
 
   int GetAttributes(const std::string& name) override;
-  int GetLinkAttributes(const std::string& name, bool* regular) override {
+  int GetLinkAttributes(const std::string& name, bool* plain) override {
+    *plain = true;
+    return GetAttributes(name);
+  }
+  int GetFollowedAttributes(const std::string& name, bool* regular) override {
     *regular = true;
     return GetAttributes(name);
   }
@@ -47,6 +51,8 @@ class MemoryFileSystem : public FileSystem {
   int CommitTemp(FileHandle file, const std::string& name) override;
   void DiscardTemp(FileHandle file) override;
   int RemoveLeftoverTemps(const std::string&) override { return 0; }
+  int CreatePrivateFolder(const std::string&, std::string*) override { return 5; }
+  void RemovePrivateFolder(const std::string&) override {}
   std::string HostPath(const std::string& name) override { return name; }
 
  private:

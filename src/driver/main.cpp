@@ -15,6 +15,7 @@
 #include "platform/terminal/line_console.h"
 #include "platform/terminal/speaker_posix.h"
 #include "platform/terminal/terminal_posix.h"
+#include "support/screen_size.h"
 
 int main(int argc, char** argv) {
   if (auto code = dorvex::HandleArguments(argc, argv)) return *code;
@@ -40,7 +41,9 @@ int main(int argc, char** argv) {
 
   dorvex::PosixFileSystem files(drives);
   dorvex::StdoutLineConsole console;
-  dorvex::PosixChildRunner children;
+  // unzip may write no screen larger than any screen may be, and may not hang the night.
+  dorvex::PosixChildRunner children(
+      dorvex::ChildLimits{.file_size = dorvex::kLargestScreen, .time = std::chrono::seconds(120)});
   dorvex::TerminalSpeaker speaker;
   dorvex::DosServices dos{files, console, children, speaker};
 

@@ -11,9 +11,16 @@ struct ChildExit {
   bool exited = true;
   /// Its exit code, or the number of the signal that ended it.
   int code = 0;
+  /// It ran too long and was ended.
+  bool timed_out = false;
+  /// It was ended for writing a file larger than its bound.
+  bool too_large = false;
+  /// What it wrote to its standard output and error, as far as it is kept.
+  std::string output;
 };
 
-/// Runs child programs directly from an argument list, never through a shell.
+/// Runs child programs directly from an argument list, never through a shell; what a child
+/// prints comes back to the caller, who shows it.
 class ChildRunner {
  public:
   virtual ~ChildRunner() = default;

@@ -2,6 +2,7 @@
 
 #include "platform/dos_error.h"
 #include "platform/halt.h"
+#include "settings/new_file.h"
 #include "support/failure_text.h"
 #include "support/file_exists.h"
 #include "support/program_identity.h"
@@ -11,14 +12,6 @@ namespace dorvex {
 namespace {
 
 constexpr const char* kWhere = "LoadINIData";
-
-/// Ends the run on a failure while a new settings file is written. The file goes first: left
-/// empty or short, it would be taken as all-zero settings on every later run.
-[[noreturn]] void NewFileFailed(FileSystem& files, FileHandle file, int err) {
-  if (file != kNoFile) files.Close(file);
-  files.Erase(INIFileName);
-  FatalFileError(files, err, kWhere, INIFileName);
-}
 
 }  // namespace
 
@@ -37,15 +30,11 @@ INIStuff LoadINIData(FileSystem& files, bool* created) {
   FileHandle file;
   if (created != nullptr) *created = false;
   if (!FileExists(files, INIFileName)) {
-    CheckFile(files, files.Create(INIFileName, &file), kWhere, INIFileName);
-    if (int err = files.Close(file)) NewFileFailed(files, kNoFile, err);
+    // Written whole beside its name and then put in place: a settings file left empty or short
+    // would be taken as all-zero settings on every later run.
     INIStuff ini = DefaultINIData();
     INIImage image = EncodeINI(ini);
-    if (int err = files.Open(INIFileName, OpenMode::kReadWrite, &file)) NewFileFailed(files, kNoFile, err);
-    int err = files.Write(file, image.data(), image.size());
-    if (err == 0) err = files.Sync(file);
-    if (err != 0) NewFileFailed(files, file, err);
-    if (int err2 = files.Close(file)) NewFileFailed(files, kNoFile, err2);
+    WriteNewFile(files, INIFileName, image.data(), image.size(), kWhere);
     if (created != nullptr) *created = true;
     return ini;
   }

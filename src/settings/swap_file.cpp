@@ -4,6 +4,7 @@
 
 #include "platform/dos_error.h"
 #include "platform/halt.h"
+#include "settings/new_file.h"
 #include "support/failure_text.h"
 #include "support/file_exists.h"
 
@@ -20,10 +21,11 @@ void WriteBlock(FileSystem& files, const SwapStuff& data, const char* where) {
   CheckFile(files, files.Close(file), where, SwapFileName);
 }
 
-void CreateEmpty(FileSystem& files, const char* where) {
-  FileHandle file;
-  CheckFile(files, files.Create(SwapFileName, &file), where, SwapFileName);
-  CheckFile(files, files.Close(file), where, SwapFileName);
+/// A missing list is written whole beside its name and then put in place, so it is never found
+/// empty or short.
+void WriteNew(FileSystem& files, const SwapStuff& data, const char* where) {
+  auto image = std::make_unique<SwapImage>(EncodeSwap(data));
+  WriteNewFile(files, SwapFileName, image->data(), image->size(), where);
 }
 
 }  // namespace
@@ -33,8 +35,7 @@ void LoadSwapData(FileSystem& files, SwapStuff& data, bool* created) {
   data = SwapStuff{};
   if (created != nullptr) *created = false;
   if (!FileExists(files, SwapFileName)) {
-    CreateEmpty(files, kWhere);
-    WriteBlock(files, data, kWhere);
+    WriteNew(files, data, kWhere);
     if (created != nullptr) *created = true;
     return;
   }
@@ -54,7 +55,10 @@ void LoadSwapData(FileSystem& files, SwapStuff& data, bool* created) {
 
 void SaveSwapData(FileSystem& files, const SwapStuff& data) {
   constexpr const char* kWhere = "SaveSwapData";
-  if (!FileExists(files, SwapFileName)) CreateEmpty(files, kWhere);
+  if (!FileExists(files, SwapFileName)) {
+    WriteNew(files, data, kWhere);
+    return;
+  }
   WriteBlock(files, data, kWhere);
 }
 

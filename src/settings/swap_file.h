@@ -8,7 +8,7 @@ namespace dorvex {
 inline constexpr const char* SwapFileName = "DORVEX.SWP";
 
 /// Loads DORVEX.SWP from the current directory into `data`, creating it as 20280 zero bytes
-/// when it is missing. A short file is taken as far as it goes, the rest stays zero; a read
+/// when it is missing (whole or not at all). A short file is taken as far as it goes, the rest stays zero; a read
 /// that fails ends the run with error 100 (read fault).
 /// Failures to create, open, write or close end the run (fatal I/O error, with a line on
 /// standard error that names the file and the cause). `*created` tells whether the file was

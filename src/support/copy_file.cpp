@@ -129,12 +129,31 @@ bool CopyFile(DosServices& dos, std::string source, std::string dest, const Copy
   for (int attempt = 1;; ++attempt) {
     int err = files.Open(source, mode, &in);
     if (err == 0) break;
+    // Something other than a file will not become one by trying again.
+    bool regular = true;
+    if (err == kDosAccessDenied && files.GetFollowedAttributes(source, &regular) == 0 && !regular) {
+      Complain(dos, "Problem reading from " + source + ": not a regular file");
+      return false;
+    }
     Complain(dos, "Error #" + Num2Str(aInteger, err) + " while resetting " + source);
     if (attempt == kOpenAttempts) return false;
   }
 
   // Nothing was written to the source: a failed close of it loses nothing, and the screens
   // are no data file whose failure ends the run.
+  uint64_t remaining = 0;
+  if (files.Size(in, &remaining) != 0) {
+    files.Close(in);
+    Complain(dos, "Problem reading from " + source);
+    return false;
+  }
+  // Screens are kilobytes: a source this large is never a screen and would fill the board's disk.
+  if (remaining > kLargestScreen) {
+    files.Close(in);
+    Complain(dos, "Problem reading from " + source + ": larger than " + kLargestScreenText);
+    return false;
+  }
+
   FileHandle out = kNoFile;
   if (int err = files.CreateTemp(dest, &out)) {
     files.Close(in);
@@ -149,8 +168,6 @@ bool CopyFile(DosServices& dos, std::string source, std::string dest, const Copy
     return false;
   };
 
-  uint64_t remaining = 0;
-  if (files.Size(in, &remaining) != 0) return give_up("Problem reading from " + source);
   // Bytes that are not changed go from file to file inside the host where it can; the rest
   // pass through here in large pieces.
   Outcome outcome = Outcome::kCopied;

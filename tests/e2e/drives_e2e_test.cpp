@@ -97,6 +97,30 @@ TEST_F(DrivesE2eTest, ABoardInsideTheDriveFolderInstallsThroughDriveLetters) {
   EXPECT_FALSE(testing::Exists("/BBS/DISPLAY"));
 }
 
+// The data files on the second listed drive: names taken from there climb no higher than that
+// drive's folder either, for the screens read and for the screens written.
+TEST_F(DrivesE2eTest, ABoardOnTheSecondDriveNeverClimbsOutOfIt) {
+  testing::MakeDirs(dir / "d/Bbs/dorvex");
+  testing::MakeDirs(dir / "d/outside");
+  testing::MakeDirs(dir / "outside");
+  testing::WriteText(dir / "outside/MAIN1.SCR", "from outside every drive\r\n");
+  testing::WriteText(dir / "d/outside/MAIN1.SCR", "from the second drive\r\n");
+  const std::string board = dir / "d/Bbs/dorvex";
+  WriteBoard(board, "..\\..\\..\\outside\\", {{"..\\..\\..\\outside\\", "WELCOME"}});
+  std::map<std::string, std::string> before = Tree(dir.path());
+
+  testing::RunResult r = Run(board, "C=" + dir.path() + "/c;D=" + dir.path() + "/d");
+  EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+  EXPECT_EQ(ReadText(dir / "outside/MAIN1.SCR"), "from outside every drive\r\n");
+  std::map<std::string, std::string> after = Tree(dir.path());
+  ASSERT_TRUE(after.count("d/outside/WELCOME.SCR")) << r.out;
+  EXPECT_NE(after["d/outside/WELCOME.SCR"].find("from the second drive\r\n"), std::string::npos);
+  after.erase("d/outside/WELCOME.SCR");
+  after.erase("d/Bbs/dorvex/DORVEX.SWP");
+  before.erase("d/Bbs/dorvex/DORVEX.SWP");
+  EXPECT_EQ(after, before) << "nothing but the screen and the positions changed";
+}
+
 TEST_F(DrivesE2eTest, ScreensComeOutOfAnArchiveOnTheMappedDrive) {
   testing::MakeDirs(dir / "stage");
   testing::WriteText(dir / "stage/MAIN1.SCR", "from the archive\r\n");

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -97,6 +98,59 @@ TEST_F(SafeInstallation, AScreenStoredAsALinkInTheArchiveIsNeverRead) {
       EXPECT_EQ(testing::ReadText(e.path()).find("root:"), std::string::npos) << e.path();
     }
   }
+}
+
+/// Runs dorvex in `cwd` on `date`, ended by `timeout` (exit code 124) should it wait at anything.
+testing::RunResult RunWithin60Seconds(const std::string& cwd, const std::string& date) {
+  return testing::RunProgram("timeout", {"60", "faketime", "-f", "@" + date, DORVEX_BINARY}, {.cwd = cwd});
+}
+
+// Beside the screens, a second name of a private file (a hard link) where the archive has no
+// such member: the run takes it for no screen and publishes nothing of the file.
+TEST_F(SafeInstallation, AHardLinkPlantedBesideTheScreensIsNotPublished) {
+  ASSERT_EQ(testing::RunProgram("zip", {"-q", "-d", dir / "SCREENS/HOLISCRN.ZIP", "XMAS.SCR"}, {}).exit_code, 0);
+  testing::WriteText(dir / "private", "root:$6$not-for-callers");
+  ASSERT_EQ(chmod((dir / "private").c_str(), 0600), 0);
+  ASSERT_EQ(link((dir / "private").c_str(), (dir / "SCREENS/XMAS.SCR").c_str()), 0);
+
+  testing::RunResult r = testing::RunDorvex({}, {.cwd = dir.path(), .fake_time = "2026-12-25 03:00:00"});
+  EXPECT_NE(r.out.find("Skipping XMAS.SCR: not a regular file\n"), std::string::npos) << r.out;
+  EXPECT_NE(testing::ReadText(dir / "BOARD/WELCOME.BBS").find("Happy Christmas!"), std::string::npos);
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir / "BOARD")) {
+    EXPECT_EQ(testing::ReadText(e.path()).find("root:"), std::string::npos) << e.path();
+  }
+  EXPECT_FALSE(testing::Exists(dir / "SCREENS/XMAS.SCR"));
+  EXPECT_EQ(testing::ReadText(dir / "private"), "root:$6$not-for-callers") << "the file itself is the sysop's";
+}
+
+// A FIFO among the screens, with the archive (no such member) and without one (the sysop's
+// own screens): the run never waits at it, and, holding the directory's lock, ends.
+TEST_F(SafeInstallation, AFifoAmongTheScreensNeverHoldsTheRun) {
+  ASSERT_EQ(testing::RunProgram("zip", {"-q", "-d", dir / "SCREENS/HOLISCRN.ZIP", "XMAS.SCR"}, {}).exit_code, 0);
+  ASSERT_EQ(mkfifo((dir / "SCREENS/XMAS.SCR").c_str(), 0644), 0);
+  testing::RunResult r = RunWithin60Seconds(dir.path(), "2026-12-25 03:00:00");
+  ASSERT_NE(r.exit_code, 124) << "the run waited at the FIFO";
+  EXPECT_NE(r.out.find("Skipping XMAS.SCR: not a regular file\n"), std::string::npos) << r.out;
+  EXPECT_NE(testing::ReadText(dir / "BOARD/WELCOME.BBS").find("Happy Christmas!"), std::string::npos);
+
+  // Without an archive: the screens lie unpacked in SCREENS\, the ANSI one a FIFO. A failed
+  // copy: the board keeps its old ANSI screen.
+  ASSERT_EQ(testing::RunProgram("unzip", {"-q", "-o", dir / "SCREENS/HOLISCRN.ZIP", "-d", dir / "SCREENS"}, {}).exit_code, 0);
+  std::vector<uint8_t> ini_bytes = testing::ReadBytes(dir / "DORVEX.INI");
+  INIImage image{};
+  std::copy_n(ini_bytes.begin(), image.size(), image.begin());
+  INIStuff ini = DecodeINI(image);
+  ini.ArchiveFile.Assign("");
+  image = EncodeINI(ini);
+  testing::WriteBytes(dir / "DORVEX.INI", {image.begin(), image.end()});
+  ASSERT_EQ(mkfifo((dir / "SCREENS/XMAS.SCR").c_str(), 0644), 0);
+  const std::string old_screen = "the old welcome\r\n";
+  testing::WriteText(dir / "BOARD/WELCOME.SCR", old_screen);
+  r = RunWithin60Seconds(dir.path(), "2026-12-25 03:00:00");
+  ASSERT_NE(r.exit_code, 124) << "the run waited at the FIFO";
+  EXPECT_NE(r.out.find("Problem reading from SCREENS\\XMAS.SCR: not a regular file\n"), std::string::npos) << r.out;
+  EXPECT_EQ(testing::ReadText(dir / "BOARD/WELCOME.SCR"), old_screen);
+  EXPECT_NE(testing::ReadText(dir / "BOARD/WELCOME.BBS").find("Happy Christmas!"), std::string::npos);
 }
 
 // A published-style drawing: rows of several hundred bytes, a Ctrl-Z and a SAUCE record. The

@@ -124,6 +124,32 @@ TEST(MapDosName, PutsLetteredNamesBelowTheirDrivesAndNeverAbove) {
   }
 }
 
+// A working directory on a drive that is not the first: a name without a letter is taken from
+// it and climbs no higher than that drive's directory either.
+TEST(MapDosName, KeepsNamesFromAWorkingDirectoryOnAnyDriveOnThatDrive) {
+  DriveMapping mapping;
+  mapping.drives = {{'C', "/srv/dos/c", "/srv/dos/c"}, {'D', "/srv/dos/d", "/data/d"}};
+  const char* kCwdInD = "/data/d/BBS/DORVEX";
+  struct Case {
+    const char* dos;
+    const char* cwd;
+    const char* host;
+  } cases[] = {
+      {"..\\..\\..\\outside\\", kCwdInD, "../../outside/"},
+      {"..\\..\\..\\..\\..\\X", kCwdInD, "../../X"},
+      {"SCREENS\\..\\..\\..\\..\\X", kCwdInD, "../../X"},
+      {"..\\SCREENS\\", kCwdInD, "../SCREENS/"},
+      {"..\\..\\..\\X", "/data/d", "X"},
+      {"D:..\\..\\..\\X", kCwdInD, "../../X"},
+      {"C:..\\..\\X", kCwdInD, "/srv/dos/c/X"},
+      {"..\\..\\..\\X", "/home/sysop/a", "../../../X"},  // on no drive: as written
+  };
+  for (const Case& c : cases) {
+    std::optional<std::string> host = MapDosName(c.dos, mapping, c.cwd);
+    EXPECT_EQ(host.value_or("-"), c.host) << c.dos << " in " << c.cwd;
+  }
+}
+
 TEST(MapDosName, DropsLettersWhenNoDriveIsMapped) {
   for (const char* name : {"C:\\BBS\\SCREENS\\", "E:X", "\\ROOT.TXT", "..\\..\\X", "MAIN."}) {
     EXPECT_EQ(MapDosName(name, DriveMapping{}, "/home/sysop"), DosNameToHostSyntax(name)) << name;

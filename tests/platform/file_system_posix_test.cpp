@@ -199,18 +199,44 @@ TEST_F(PosixFileSystemTest, ReadingOnlyRegularFilesNeverFollowsALinkOrWaitsAtAFi
   EXPECT_EQ(files.Read(f, &byte, 1, &got), kDosOk);
   EXPECT_EQ(byte, 'p');
   files.Close(f);
-  for (const char* name : {"LINK.SCR", "FIFO.SCR", "DIR.SCR"}) {
+  // A second name of a file (planted beside the screens) is not a plain file either.
+  testing::WriteText(dir / "PRIVATE", "mode 0600");
+  chmod((dir / "PRIVATE").c_str(), 0600);
+  ASSERT_EQ(link((dir / "PRIVATE").c_str(), (dir / "HARD.SCR").c_str()), 0);
+  for (const char* name : {"LINK.SCR", "FIFO.SCR", "DIR.SCR", "HARD.SCR"}) {
     EXPECT_EQ(files.Open(name, OpenMode::kReadRegular, &f), kDosAccessDenied) << name;
     EXPECT_EQ(f, kNoFile);
   }
-  EXPECT_EQ(files.Open("LINK.SCR", OpenMode::kRead, &f), kDosOk) << "plain reading follows links";
-  files.Close(f);
+  for (const char* name : {"LINK.SCR", "HARD.SCR"}) {
+    EXPECT_EQ(files.Open(name, OpenMode::kRead, &f), kDosOk) << name << ": plain reading follows links";
+    files.Close(f);
+  }
+  // No mode waits at a FIFO or opens anything but a regular file.
+  for (OpenMode mode : {OpenMode::kRead, OpenMode::kReadWrite}) {
+    for (const char* name : {"FIFO.SCR", "DIR.SCR"}) {
+      EXPECT_EQ(files.Open(name, mode, &f), kDosAccessDenied) << name;
+      EXPECT_EQ(f, kNoFile);
+    }
+  }
 
   bool regular = true;
   EXPECT_EQ(files.GetLinkAttributes("LINK.SCR", &regular), kDosOk);
   EXPECT_FALSE(regular);
+  EXPECT_EQ(files.GetLinkAttributes("HARD.SCR", &regular), kDosOk);
+  EXPECT_FALSE(regular);
   EXPECT_EQ(files.GetLinkAttributes("Plain.Scr", &regular), kDosOk);
   EXPECT_TRUE(regular);
+  struct Followed {
+    const char* name;
+    int error;
+    bool regular;
+  } followed[] = {{"LINK.SCR", kDosOk, true},  {"HARD.SCR", kDosOk, true},        {"FIFO.SCR", kDosOk, false},
+                  {"DIR.SCR", kDosOk, false},  {"NONE.SCR", kDosFileNotFound, false}};
+  for (const Followed& c : followed) {
+    regular = !c.regular;
+    EXPECT_EQ(files.GetFollowedAttributes(c.name, &regular), c.error) << c.name;
+    EXPECT_EQ(regular, c.regular) << c.name;
+  }
   ASSERT_EQ(symlink("NOWHERE", (dir / "DANGLING.SCR").c_str()), 0);
   EXPECT_EQ(files.GetLinkAttributes("DANGLING.SCR", &regular), kDosOk) << "a dangling link is there to be erased";
   EXPECT_EQ(files.GetLinkAttributes("NONE.SCR", &regular), kDosFileNotFound);

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "fakes/fake_services.h"
 #include "fakes/scratch_dir.h"
@@ -89,15 +91,15 @@ TEST_F(DataFilesTest, FailuresOfTheDataFilesEndTheRun) {
       ::testing::ExitedWithCode(101), "");
   EXPECT_EXIT(
       {
-        std::remove("DORVEX.SWP");  // a new list is written and synced
-        files.FailNext(Op::kSync, "DORVEX.SWP", 101);
+        std::remove("DORVEX.SWP");  // a new list is written and put in place
+        files.FailNext(Op::kCommitTemp, "DORVEX.SWP", 101);
         SwapStuff swap;
         LoadSwapData(files, swap);
       },
       ::testing::ExitedWithCode(101), "");
   EXPECT_EXIT(
       {
-        files.FailNext(Op::kCreate, "DORVEX.INI", 3);
+        files.FailNext(Op::kCreateTemp, "DORVEX.INI", 3);
         LoadINIData(files);
       },
       ::testing::ExitedWithCode(3), "");
@@ -111,19 +113,30 @@ TEST_F(DataFilesTest, FailuresOfTheDataFilesEndTheRun) {
       ::testing::ExitedWithCode(5), "");
 }
 
-TEST_F(DataFilesTest, ANewSettingsFileThatCannotBeWrittenWholeIsNotLeftBehind) {
-  // An empty settings file would be taken as all-zero settings night after night.
-  for (Op op : {Op::kClose, Op::kOpen, Op::kWrite, Op::kSync}) {
-    EXPECT_EXIT(
-        {
-          files.FailNext(op, "DORVEX.INI", 101);
-          LoadINIData(files);
-        },
-        ::testing::ExitedWithCode(101), "")
-        << static_cast<int>(op);
-    EXPECT_FALSE(testing::Exists(dir / "DORVEX.INI")) << static_cast<int>(op);
+// An empty or short settings file would be taken as all-zero settings night after night, and
+// an empty swap list as no targets: a new one is made whole or not at all.
+TEST_F(DataFilesTest, ANewDataFileThatCannotBeWrittenWholeIsNotLeftBehind) {
+  for (const char* name : {"DORVEX.INI", "DORVEX.SWP"}) {
+    for (Op op : {Op::kCreateTemp, Op::kWrite, Op::kCommitTemp}) {
+      EXPECT_EXIT(
+          {
+            files.FailNext(op, name, 101);
+            if (std::string(name) == "DORVEX.INI") {
+              LoadINIData(files);
+            } else {
+              SwapStuff swap;
+              LoadSwapData(files, swap);
+            }
+          },
+          ::testing::ExitedWithCode(101), "")
+          << name << " " << static_cast<int>(op);
+      EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << name << " " << static_cast<int>(op);
+    }
   }
   EXPECT_EQ(LoadINIData(files), DefaultINIData()) << "the next run writes the defaults";
+  SwapStuff swap;
+  LoadSwapData(files, swap);
+  EXPECT_EQ(testing::ReadBytes(dir / "DORVEX.SWP"), std::vector<uint8_t>(20280, 0));
 }
 
 // A read that fails (a bad disk, not a short file) ends the run before any file changes,

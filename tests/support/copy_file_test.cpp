@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -209,6 +210,47 @@ TEST_F(CopyFileTest, AWriteFailureInTheSecondPieceKeepsThePartialCopyOffTheBoard
   EXPECT_EQ(fake.console.lines, std::vector<std::string>{"Problem writing to DEST.SCR"});
   EXPECT_EQ(testing::ReadText(dir / "DEST.SCR"), "the old screen");
   EXPECT_EQ(Listing(dir.path()), (std::vector<std::string>{"DEST.SCR", "SRC.SCR"}));
+}
+
+// Sources that are no screen: something other than a regular file (never waited at), and a
+// file larger than any screen. One line after a beep, False, the old screen as it was, nothing
+// read and nothing left beside it.
+TEST_F(CopyFileTest, SourcesThatAreNoScreenAreRefusedWithoutBeingRead) {
+  ASSERT_EQ(mkfifo((dir / "FIFO.SCR").c_str(), 0644), 0);
+  testing::MakeDirs(dir / "DIR.SCR");
+  ASSERT_EQ(symlink("FIFO.SCR", (dir / "LINK.SCR").c_str()), 0);
+  {
+    testing::WriteBytes(dir / "BIG.SCR", {});
+    ASSERT_EQ(truncate((dir / "BIG.SCR").c_str(), static_cast<off_t>(kLargestScreen + 1)), 0);  // sparse
+  }
+  struct Case {
+    const char* source;
+    bool regular_only;
+    std::string line;
+  } cases[] = {
+      {"FIFO.SCR", false, "Problem reading from FIFO.SCR: not a regular file"},
+      {"FIFO.SCR", true, "Problem reading from FIFO.SCR: not a regular file"},
+      {"LINK.SCR", false, "Problem reading from LINK.SCR: not a regular file"},
+      {"DIR.SCR", false, "Problem reading from DIR.SCR: not a regular file"},
+      {"BIG.SCR", false, "Problem reading from BIG.SCR: larger than 64 MiB"},
+      {"BIG.SCR", true, "Problem reading from BIG.SCR: larger than 64 MiB"},
+  };
+  testing::WriteText(dir / "DEST.SCR", "the old screen");
+  std::vector<std::string> listing = Listing(dir.path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    testing::FakeDos local;
+    EXPECT_FALSE(CopyFile(local.dos, c.source, "DEST.SCR", {.regular_only = c.regular_only}));
+    EXPECT_EQ(local.console.lines, std::vector<std::string>{c.line});
+    EXPECT_EQ(local.speaker.beeps, 1);
+    EXPECT_EQ(CountCalls(local.files, "Read " + std::string(c.source)), 0);
+    EXPECT_EQ(testing::ReadText(dir / "DEST.SCR"), "the old screen");
+    EXPECT_EQ(Listing(dir.path()), listing);
+  }
+  // The largest screen itself is copied.
+  ASSERT_EQ(truncate((dir / "BIG.SCR").c_str(), static_cast<off_t>(kLargestScreen)), 0);
+  EXPECT_TRUE(CopyFile(fake.dos, "BIG.SCR", "DEST.SCR"));
+  EXPECT_EQ(std::filesystem::file_size(dir / "DEST.SCR"), kLargestScreen);
 }
 
 }  // namespace

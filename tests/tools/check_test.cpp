@@ -271,6 +271,29 @@ TEST(Check, NoActiveTargetIsAProblemWithTheWayToAddOne) {
       << result.out;
 }
 
+// A run stopped while it made a data file could leave it empty or short; the run takes it for
+// all-zero settings (or entries), so check names it.
+TEST(Check, EmptyOrShortSettingsAndSwapListAreProblems) {
+  struct Short {
+    const char* file;
+    size_t size;
+    std::string line;
+  } cases[] = {
+      {"DORVEX.INI", 0, "DORVEX.INI: the file is empty; the run takes the missing settings as empty and zero"},
+      {"DORVEX.INI", 150, "DORVEX.INI: the file holds only 150 of its 300 bytes; the run takes the missing settings"},
+      {"DORVEX.SWP", 0, "DORVEX.SWP: the file is empty; the run takes the missing entries as empty and switched off"},
+      {"DORVEX.SWP", 1014, "DORVEX.SWP: the file holds only 1014 of its 20280 bytes;"},
+  };
+  for (const Short& c : cases) {
+    ScratchDir dir;
+    BoardFixture::Good().Write(dir);
+    ASSERT_EQ(truncate((dir / c.file).c_str(), static_cast<off_t>(c.size)), 0);
+    RunResult result = RunCtl({"check"}, dir.path());
+    EXPECT_EQ(result.exit_code, 1) << c.file << " " << c.size;
+    EXPECT_NE(result.out.find(c.line), std::string::npos) << result.out;
+  }
+}
+
 // `dorvexctl check` in the wrong directory must not give a clean bill.
 TEST(Check, DirectoryWithoutDataFilesIsAProblem) {
   ScratchDir dir;

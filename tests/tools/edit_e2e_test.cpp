@@ -114,6 +114,41 @@ TEST_F(EditInTmux, AConstantHolidayAppendedInTheEditorIsTheOneTheDocumentGivesAn
   EXPECT_TRUE(listed) << calendar.out;
 }
 
+// The sysop changes a name while the nightly run rotates twice: once before the save, once
+// while the editor asks about it. Keeping the run's positions keeps those of the second run.
+TEST_F(EditInTmux, KeepingTheRunsPositionsAfterTwoRunsKeepsTheSecondRunsPositions) {
+  pane_->Keys({"Down", "Enter"});
+  ASSERT_TRUE(pane_->WaitFor("Swap list (DORVEX.SWP)")) << pane_->Capture();
+  pane_->Keys({"Down", "Enter"});
+  ASSERT_TRUE(pane_->WaitFor("Swap list entry 2")) << pane_->Capture();
+  pane_->Keys({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Down"});
+  pane_->Text("NEWS9");
+  pane_->Keys({"Enter"});
+  ASSERT_TRUE(pane_->WaitFor("2  NEWS9")) << pane_->Capture();
+  auto night = [&](const char* time) {
+    testing::RunResult r = testing::RunDorvex({}, {.cwd = edited_.path(), .fake_time = time});
+    ASSERT_EQ(r.exit_code, 0) << r.out;
+  };
+  night("2026-06-10 03:00:00");
+  std::vector<uint8_t> first = ReadBytes(edited_ / "DORVEX.SWP");
+  pane_->Keys({"F2"});
+  ASSERT_TRUE(pane_->WaitFor("A run has moved the rotation")) << pane_->Capture();
+  night("2026-06-11 03:00:00");
+  std::vector<uint8_t> second = ReadBytes(edited_ / "DORVEX.SWP");
+  ASSERT_NE(second, first) << "the second run rotated";
+  pane_->Keys({"k"});
+  ASSERT_TRUE(pane_->WaitFor("Saved DORVEX.SWP.")) << pane_->Capture();
+  pane_->Keys({"F10"});
+  EXPECT_EQ(pane_->WaitForExit(), 0) << pane_->Capture();
+
+  // The file is the second run's with the sysop's name: the same change made through the
+  // document on the second run's list.
+  std::vector<uint8_t> saved = ReadBytes(edited_ / "DORVEX.SWP");
+  testing::WriteBytes(expected_ / "DORVEX.SWP", second);
+  ThroughTheDocument(expected_, "SwapList = ['NEWS1', 'NEWS2', 'NEWS3']", "SwapList = ['NEWS1', 'NEWS9', 'NEWS3']");
+  EXPECT_EQ(saved, ReadBytes(expected_ / "DORVEX.SWP"));
+}
+
 TEST_F(EditInTmux, RandomKeysThenQuitWithoutSavingLeaveEveryFileAsItWas) {
   // A change first, so that the menu's Quit asks rather than ends the editor midway.
   pane_->Keys({"Enter"});

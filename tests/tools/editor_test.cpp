@@ -232,6 +232,34 @@ TEST_F(EditorScreens, APositionMovedByARunMeanwhileIsKeptOrOverwrittenAsTheSysop
   }
 }
 
+// A second run between the question and the answer: the positions kept are those on the disk
+// when the list is written, and a position the sysop set stays his.
+TEST_F(EditorScreens, KeepingTheRunsPositionsTakesThemAsTheyAreWhenTheListIsWritten) {
+  BoardFixture board = BoardFixture::Good();
+  board.swap.Entry(2) = board.swap.Entry(1);
+  board.swap.Entry(2).TargetFile.Assign("NEWS");
+  Open(board);
+  OpenNames(1);
+  Type("OTHERS1");
+  Press({wEnter});
+  std::vector<uint8_t> run = Bytes("DORVEX.SWP");
+  run[63] = 1;  // the first run rotated entries 1 and 2
+  run[1014 + 63] = 1;
+  testing::WriteBytes(dir_ / "DORVEX.SWP", run);
+  Press({wF2});
+  EXPECT_TRUE(Shows("A run has moved the rotation positions (LastDone) in DORVEX.SWP")) << Dump();
+  run[63] = 2;  // a second run, while the question waited
+  run[1014 + 63] = 2;
+  testing::WriteBytes(dir_ / "DORVEX.SWP", run);
+  Press({'k'});
+  std::vector<uint8_t> now = Bytes("DORVEX.SWP");
+  EXPECT_EQ(now[63], 2);
+  EXPECT_EQ(now[1014 + 63], 2);
+  EXPECT_EQ(now[64], 7);  // the sysop's change is saved
+  EXPECT_FALSE(editor_->unsaved());
+  EXPECT_EQ(editor_->board().swap.Entry(1).LastDone, 2) << "the editor shows the positions written";
+}
+
 TEST_F(EditorScreens, AFileChangedOtherwiseIsOverwrittenOnlyWhenTheSysopSaysSo) {
   Open(BoardFixture::Good());
   OpenMenu(kHolidays);

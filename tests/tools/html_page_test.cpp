@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "ctl_test_support.h"
 #include "page_check.h"
@@ -148,6 +151,56 @@ TEST(PreviewPage, AFolderThatCannotBeMadeIsReportedAfterTheText) {
   EXPECT_EQ(result.out, text.out);
   EXPECT_NE(result.err.find("cannot make the folder " + dir / "missing/page"), std::string::npos) << result.err;
   EXPECT_EQ(RunCtl({"preview", "1995-12-25", "--html", ""}, dir.path()).exit_code, 2);
+}
+
+// The page's folder may hold links planted by someone else (the sysop writes the page into a
+// folder the web server's user can write too): every page file is a new file put in place, and
+// nothing is written through a link, whatever its name.
+TEST(PreviewPage, LinksPlantedInThePageFolderAreNotFollowed) {
+  ScratchDir dir;
+  BoardFixture::Good().Write(dir);
+  ScratchDir outside;
+  MakeDirs(dir / "page");
+  std::vector<std::string> planted = {"index.html", "index.html.tmp", "screen-001.png", "screen-001.png.tmp",
+                                      "screen-002.png.tmp"};
+  for (const std::string& name : planted) {
+    WriteText(outside / name, "not the page's");
+    ASSERT_EQ(symlink((outside / name).c_str(), (dir / "page/" + name).c_str()), 0);
+  }
+  RunResult result = RunCtl({"preview", "1995-12-25", "--html", dir / "page"}, dir.path());
+  ASSERT_EQ(result.exit_code, 0) << result.err;
+  for (const std::string& name : planted) EXPECT_EQ(ReadText(outside / name), "not the page's") << name;
+  struct stat st;
+  for (const char* name : {"index.html", "screen-001.png"}) {
+    ASSERT_EQ(lstat((dir / "page/" + name).c_str(), &st), 0) << name;
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << name << " is the page's own file";
+  }
+  EXPECT_EQ(CheckedImages(dir / "page").size(), 3u);
+  // No temporary file is left beside the page.
+  for (const auto& e : std::filesystem::directory_iterator(dir / "page")) {
+    EXPECT_EQ(e.path().filename().string().rfind(".dorvexctl-", 0), std::string::npos) << e.path();
+  }
+}
+
+// A FIFO among the sysop's screens: nothing waits at it, and the page shows a tile for it.
+TEST(PreviewPage, AFifoAmongTheScreensIsATileAndNothingWaits) {
+  ScratchDir dir;
+  BoardFixture::Good().Write(dir);
+  ASSERT_EQ(unlink((dir / "SCREENS/XMAS.SCR").c_str()), 0);
+  ASSERT_EQ(mkfifo((dir / "SCREENS/XMAS.SCR").c_str(), 0644), 0);
+  // A command that waited at the FIFO would be ended by `timeout` with 124.
+  auto run = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), {"60", DORVEXCTL_BINARY});
+    return RunProgram("timeout", args, {.cwd = dir.path()});
+  };
+  RunResult page = run({"preview", "1995-12-25", "--html", dir / "page"});
+  EXPECT_NE(page.exit_code, 124) << "preview --html waited at the FIFO";
+  EXPECT_EQ(AltTexts(CheckedImages(dir / "page")).front(), "Tile: ANSI XMAS.SCR cannot be read");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"preview", "1995-12-25"},
+                                               std::vector<std::string>{"check"}}) {
+    RunResult r = run(args);
+    EXPECT_NE(r.exit_code, 124) << args.front() << " waited at the FIFO";
+  }
 }
 
 TEST(CalendarPage, EachHolidayOnceWithItsRuleAndPictures) {

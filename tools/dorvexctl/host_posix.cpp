@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <dirent.h>
 #include <cstdint>
 #include <fcntl.h>
@@ -75,6 +76,16 @@ std::string ReadOutput(int fd, size_t limit, bool* more) {
   return data;
 }
 
+/// `count` random letters and digits, for a temporary file's name.
+std::string RandomLetters(size_t count) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device random;
+  std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
+  std::string out;
+  for (size_t i = 0; i < count; ++i) out += kLetters[pick(random)];
+  return out;
+}
+
 /// Waits for the child; true when it ended with exit code 0.
 bool EndedWell(pid_t pid) {
   int status = 0;
@@ -138,8 +149,18 @@ std::string MakeDirectory(const std::string& dir) {
 }
 
 std::string WriteHostFile(const std::string& path, std::string_view bytes) {
-  std::string temp = path + ".tmp";
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A new file of a name nobody else has, created here and never through a link planted in
+  // the folder; the rename then replaces whatever has the name, a link included, and writes
+  // nothing through it.
+  std::string::size_type slash = path.find_last_of('/');
+  std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temp = dir + ".dorvexctl-" + RandomLetters(8) + ".tmp";
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) return std::strerror(errno);
   size_t done = 0;
   int error = 0;
@@ -152,6 +173,7 @@ std::string WriteHostFile(const std::string& path, std::string_view bytes) {
     }
     done += static_cast<size_t>(n);
   }
+  if (error == 0 && fsync(fd) != 0 && errno != EINVAL) error = errno;
   if (close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && rename(temp.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {

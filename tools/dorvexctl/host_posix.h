@@ -28,8 +28,9 @@ std::optional<MemberBytes> ReadZipMember(const std::string& host_path, const std
 /// Creates the directory `dir` unless it exists; empty, or why it cannot.
 std::string MakeDirectory(const std::string& dir);
 
-/// Writes `bytes` to the host file `path` through a temporary file beside it, so a reader
-/// never sees half a file; empty, or why it cannot.
+/// Writes `bytes` to the host file `path` through a new temporary file beside it, so a reader
+/// never sees half a file; empty, or why it cannot. The temporary file is created exclusively
+/// and the rename replaces a link at `path` itself: nothing is ever written through a link.
 std::string WriteHostFile(const std::string& path, std::string_view bytes);
 /// Reads the file at a host path whole into `text` when it is a regular file (a link to one is
 /// followed) of at most `limit` bytes. Anything else (a directory, a device, a pipe) is never

@@ -110,8 +110,16 @@ std::optional<std::string> MapDosName(std::string_view dos_name, const DriveMapp
     std::string relative = Normalized(path, *depth);
     return relative.empty() ? "." : relative;
   }
-  if (!lettered) return path;
-  return root + Normalized(path, 0);
+  if (lettered) return root + Normalized(path, 0);
+  // A name without a letter is taken from the working directory; lying on another mapped
+  // drive, it stays on that drive as well.
+  for (const Drive& other : mapping.drives) {
+    if (std::optional<size_t> depth = DepthBelow(other.real_dir, cwd)) {
+      std::string relative = Normalized(path, *depth);
+      return relative.empty() ? "." : relative;
+    }
+  }
+  return path;
 }
 
 std::string ResolveLetterCase(const std::string& host_path, const DirectoryLister& list,

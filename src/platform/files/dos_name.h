@@ -22,7 +22,8 @@ std::string DosNameToHostSyntax(std::string_view dos_name);
 /// starts with `\` and has no letter in the first drive's. A name that does not start with
 /// `\` is taken from the drive's current directory: the working directory `cwd` (a real path)
 /// when it lies in the drive's directory, else the drive's root; a name without a letter is
-/// taken from `cwd` wherever that lies. `..` never climbs above a drive's directory.
+/// taken from `cwd` wherever that lies. `..` never climbs above a drive's directory: a name
+/// taken from a `cwd` on any mapped drive stays in that drive's directory.
 std::optional<std::string> MapDosName(std::string_view dos_name, const DriveMapping& mapping, std::string_view cwd);
 
 /// Lists the entry names of a host directory; empty when it cannot be read.

@@ -18,11 +18,15 @@ struct FileTime {
   int64_t nanoseconds = 0;
 };
 
+/// Every mode opens only a regular file and never waits at the open: a directory, a FIFO or a
+/// device fails with 5 and nothing of it is read or written.
 enum class OpenMode {
+  /// Reading; a symbolic link is followed.
   kRead,
+  /// Reading and writing; a symbolic link is followed.
   kReadWrite,
-  /// Reading, only a regular file reached without a symbolic link at the end of the name;
-  /// anything else (a link, a FIFO, a device) fails with 5 and nothing of it is read.
+  /// Reading, only a plain file: one reached without a symbolic link at the end of the name
+  /// and with no other name (a hard link). Anything else fails with 5.
   kReadRegular,
 };
 
@@ -36,8 +40,12 @@ class FileSystem {
   /// 0 when the name exists (a file or a directory), else the DOS error of the look-up.
   virtual int GetAttributes(const std::string& name) = 0;
   /// As GetAttributes, but a symbolic link at the end of the name is not followed: 0 when the
-  /// name exists, with `*regular` telling whether it is a regular file (a link is not one).
-  virtual int GetLinkAttributes(const std::string& name, bool* regular) = 0;
+  /// name exists, with `*plain` telling whether it is a plain file: a regular file with no other
+  /// name (a link is not one, nor a file with a second hard link).
+  virtual int GetLinkAttributes(const std::string& name, bool* plain) = 0;
+  /// As GetAttributes (a symbolic link is followed), with `*regular` telling whether the name
+  /// is a regular file (not a directory, a FIFO or a device).
+  virtual int GetFollowedAttributes(const std::string& name, bool* regular) = 0;
   /// 0 when Erase would be allowed to remove the existing `name`, else the DOS error it would
   /// meet (5 for a read-only file, a directory or a directory that may not be changed).
   virtual int CheckErase(const std::string& name) = 0;
@@ -79,6 +87,14 @@ class FileSystem {
   /// Removes the temporary files in directory `dir` (a DOS directory prefix, empty for the
   /// current one) that no live process is writing: what a killed run left. Their number.
   virtual int RemoveLeftoverTemps(const std::string& dir) = 0;
+
+  /// Makes a fresh folder of this run's own in the directory `dir` (a DOS directory prefix,
+  /// empty for the current one): mode 0700, locked for as long as the run lives. `*name` is
+  /// its DOS directory prefix. RemovePrivateFolder takes it away with everything in it, and so
+  /// does every way out of the run (also a signal); after a run that was killed, the next
+  /// RemoveLeftoverTemps of `dir` does.
+  virtual int CreatePrivateFolder(const std::string& dir, std::string* name) = 0;
+  virtual void RemovePrivateFolder(const std::string& name) = 0;
 
   /// The host path a DOS name stands for, as it would be opened now; empty when its drive
   /// letter names no drive (every operation on it fails with 15).

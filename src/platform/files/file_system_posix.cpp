@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -63,6 +64,9 @@ std::string ErasedKey(const std::string& host) {
 /// too.
 bool IsReadOnly(const struct stat& st) { return (st.st_mode & 0222) == 0; }
 
+/// A regular file with no other name: what it holds is only its own.
+bool IsPlain(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_nlink == 1; }
+
 std::string WorkingDirectory() {
   char* cwd = getcwd(nullptr, 0);
   std::string path = cwd != nullptr ? cwd : "";
@@ -97,6 +101,35 @@ struct TempSlot {
 };
 TempSlot g_temp_slots[kTempSlots];
 
+// The private folders this process made, with the locked descriptor each is held by.
+constexpr int kFolderSlots = 4;
+struct FolderSlot {
+  volatile sig_atomic_t fd = -1;
+  char path[4096] = {};
+};
+FolderSlot g_folder_slots[kFolderSlots];
+
+/// Empties a folder through its descriptor and removes it; only calls that are safe in a
+/// signal handler (the entries are read with the system call itself).
+void EmptyAndRemove(int fd, const char* path) {
+  alignas(8) char buffer[4096];
+  for (int rounds = 0; rounds < 1000; ++rounds) {
+    lseek(fd, 0, SEEK_SET);
+    long n = syscall(SYS_getdents64, fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    bool removed = false;
+    for (long at = 0; at < n;) {
+      auto* entry = reinterpret_cast<struct dirent64*>(buffer + at);
+      const char* name = entry->d_name;
+      bool dot = name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+      if (!dot && unlinkat(fd, name, 0) == 0) removed = true;
+      at += entry->d_reclen;
+    }
+    if (!removed) break;
+  }
+  rmdir(path);
+}
+
 void RemoveOpenTemps() {
   for (TempSlot& slot : g_temp_slots) {
     if (slot.used) {
@@ -104,11 +137,33 @@ void RemoveOpenTemps() {
       slot.used = 0;
     }
   }
+  for (FolderSlot& slot : g_folder_slots) {
+    int fd = slot.fd;
+    if (fd < 0) continue;
+    slot.fd = -1;
+    EmptyAndRemove(fd, slot.path);
+    close(fd);
+  }
+}
+
+// Private folders are named ".dorvex-" + six letters or digits.
+bool IsPrivateFolderName(const std::string& name) {
+  const size_t prefix = sizeof kTempPrefix - 1;
+  if (name.size() != prefix + kTempRandom || name.compare(0, prefix, kTempPrefix) != 0) return false;
+  for (size_t i = prefix; i < name.size(); ++i) {
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  }
+  return true;
+}
+
+/// Temporary files and private folders go on every way out of the run.
+void RemoveOnExit() {
+  static std::once_flag once;
+  std::call_once(once, [] { AddExitProc(RemoveOpenTemps); });
 }
 
 void RegisterTemp(const std::string& path) {
-  static std::once_flag once;
-  std::call_once(once, [] { AddExitProc(RemoveOpenTemps); });
+  RemoveOnExit();
   if (path.size() >= sizeof TempSlot{}.path) return;
   for (TempSlot& slot : g_temp_slots) {
     if (!slot.used) {
@@ -216,11 +271,21 @@ int PosixFileSystem::GetAttributes(const std::string& name) {
   return kDosOk;
 }
 
-int PosixFileSystem::GetLinkAttributes(const std::string& name, bool* regular) {
-  *regular = false;
+int PosixFileSystem::GetLinkAttributes(const std::string& name, bool* plain) {
+  *plain = false;
   std::string host = HostPath(name);
   if (host.empty()) return kDosInvalidDrive;
   PathStatus status = LinkStatus(host);
+  if (!status.found) return DosErrorFromErrno(status.error, DosOperation::kOpen, host);
+  *plain = IsPlain(status.st);
+  return kDosOk;
+}
+
+int PosixFileSystem::GetFollowedAttributes(const std::string& name, bool* regular) {
+  *regular = false;
+  std::string host = HostPath(name);
+  if (host.empty()) return kDosInvalidDrive;
+  PathStatus status = Status(host);
   if (!status.found) return DosErrorFromErrno(status.error, DosOperation::kOpen, host);
   *regular = S_ISREG(status.st.st_mode);
   return kDosOk;
@@ -243,22 +308,18 @@ int PosixFileSystem::Open(const std::string& name, OpenMode mode, FileHandle* fi
   if (mode == OpenMode::kReadWrite) {
     if (int err = CheckWritable(Status(host))) return err;
   }
-  int flags = mode == OpenMode::kReadWrite ? O_RDWR : O_RDONLY;
-  // Not through a link, and never waiting for a writer at a FIFO.
-  if (mode == OpenMode::kReadRegular) flags |= O_NOFOLLOW | O_NONBLOCK;
-  int fd = open(host.c_str(), flags | O_CLOEXEC);
+  // Never waiting for a writer at a FIFO (or a device); plain reading not through a link.
+  int flags = (mode == OpenMode::kReadWrite ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  if (mode == OpenMode::kReadRegular) flags |= O_NOFOLLOW;
+  int fd = open(host.c_str(), flags);
   if (fd < 0) {
     if (mode == OpenMode::kReadRegular && errno == ELOOP) return kDosAccessDenied;
     return DosErrorFromErrno(errno, DosOperation::kOpen, host);
   }
-  // Opened for writing it cannot be a directory (the kernel refuses that); opened for
-  // reading it may be, and where only a regular file will do, anything else.
-  bool refused = false;
+  // Only a regular file is read or written, and its reads wait for data again.
   struct stat st;
-  if (mode != OpenMode::kReadWrite) {
-    refused = fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) ||
-              (mode == OpenMode::kReadRegular && (!S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, 0) != 0));
-  }
+  bool refused = fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+                 (mode == OpenMode::kReadRegular && !IsPlain(st)) || fcntl(fd, F_SETFL, 0) != 0;
   if (refused) {
     close(fd);
     return kDosAccessDenied;
@@ -450,11 +511,79 @@ void PosixFileSystem::DiscardTemp(FileHandle file) {
   close(file);
 }
 
+int PosixFileSystem::CreatePrivateFolder(const std::string& dir, std::string* name) {
+  name->clear();
+  std::string host = dir.empty() ? "." : HostPath(dir);
+  if (host.empty()) return kDosInvalidDrive;
+  while (host.size() > 1 && host.back() == '/') host.pop_back();
+  std::string pattern = host + "/" + kTempPrefix + std::string(kTempRandom, 'X');
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  // A signal handler has to find the folder from the moment it exists.
+  sigset_t all, old;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &old);
+  int err = kDosOk;
+  FolderSlot* slot = nullptr;
+  for (FolderSlot& free_slot : g_folder_slots) {
+    if (free_slot.fd < 0 && slot == nullptr) slot = &free_slot;
+  }
+  if (slot == nullptr || buffer.size() > sizeof slot->path) {
+    err = kDosTooManyOpenFiles;
+  } else if (mkdtemp(buffer.data()) == nullptr) {
+    err = DosErrorFromErrno(errno, DosOperation::kOpen, pattern);
+  } else {
+    int fd = open(buffer.data(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      err = DosErrorFromErrno(errno, DosOperation::kOpen, pattern);
+      if (fd >= 0) close(fd);
+      rmdir(buffer.data());
+    } else {
+      std::memcpy(slot->path, buffer.data(), buffer.size());
+      slot->fd = fd;
+    }
+  }
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+  if (err != kDosOk) return err;
+  RemoveOnExit();
+  listings_.Added(buffer.data());
+  std::string folder = buffer.data();
+  *name = dir + folder.substr(folder.find_last_of('/') + 1) + "\\";
+  return kDosOk;
+}
+
+void PosixFileSystem::RemovePrivateFolder(const std::string& name) {
+  std::string host = HostPath(name);
+  while (!host.empty() && host.back() == '/') host.pop_back();
+  for (FolderSlot& slot : g_folder_slots) {
+    int fd = slot.fd;
+    if (fd < 0 || host != slot.path) continue;
+    slot.fd = -1;
+    EmptyAndRemove(fd, slot.path);
+    close(fd);
+    listings_.Forget(host);
+    listings_.Removed(host);
+  }
+}
+
 int PosixFileSystem::RemoveLeftoverTemps(const std::string& dir) {
   std::string host = dir.empty() ? "." : HostPath(dir);
   int removed = 0;
   if (host.empty()) return removed;
   for (const std::string& entry : ListDirectory(host)) {
+    if (IsPrivateFolderName(entry)) {
+      // A private folder whose run is gone: nobody holds its lock.
+      std::string path = host + "/" + entry;
+      int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (fd < 0) continue;
+      if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        EmptyAndRemove(fd, path.c_str());
+        listings_.Removed(path);
+        ++removed;
+      }
+      close(fd);
+      continue;
+    }
     if (!IsTempName(entry)) continue;
     std::string path = host + "/" + entry;
     int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

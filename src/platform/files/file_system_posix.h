@@ -21,7 +21,8 @@ class PosixFileSystem : public FileSystem {
   PosixFileSystem& operator=(const PosixFileSystem&) = delete;
 
   int GetAttributes(const std::string& name) override;
-  int GetLinkAttributes(const std::string& name, bool* regular) override;
+  int GetLinkAttributes(const std::string& name, bool* plain) override;
+  int GetFollowedAttributes(const std::string& name, bool* regular) override;
   int CheckErase(const std::string& name) override;
   int Open(const std::string& name, OpenMode mode, FileHandle* file) override;
   int Create(const std::string& name, FileHandle* file) override;
@@ -39,6 +40,8 @@ class PosixFileSystem : public FileSystem {
   int CommitTemp(FileHandle file, const std::string& name) override;
   void DiscardTemp(FileHandle file) override;
   int RemoveLeftoverTemps(const std::string& dir) override;
+  int CreatePrivateFolder(const std::string& dir, std::string* name) override;
+  void RemovePrivateFolder(const std::string& name) override;
   std::string HostPath(const std::string& name) override;
   void Forget(const std::string& name) override;
   WriteObstacle FindWriteObstacle(const std::string& name, WriteWay way) override;
@@ -92,8 +95,8 @@ class PosixFileSystem : public FileSystem {
   std::map<FileHandle, uint64_t> opened_sizes_;
 };
 
-/// Removes the temporary files this process has open; safe in a signal handler, which then
-/// ends the process.
+/// Removes the temporary files this process has open and its private folders; safe in a
+/// signal handler, which then ends the process.
 void RemoveTempFilesAfterSignal();
 
 }  // namespace dorvex

@@ -14,13 +14,16 @@ std::string DirectoryOf(FileSystem& files, const std::string& name) {
 
 }  // namespace
 
-int ReplaceFiles(FileSystem& files, const std::vector<NewFile>& new_files, std::string& failed, size_t& replaced,
-                 std::chrono::milliseconds lock_wait) {
+int ReplaceFiles(FileSystem& files, std::vector<NewFile>& new_files, std::string& failed, size_t& replaced,
+                 std::chrono::milliseconds lock_wait, const RefreshFiles& refresh) {
   replaced = 0;
   if (new_files.empty()) return 0;
   // Never while a run works in the directory: its swap list would be overwritten half way.
   DataDirectoryLock lock;
   if (int err = lock.Take(DirectoryOf(files, new_files.front().name), lock_wait)) return err;
+  if (refresh) {
+    if (int err = refresh(new_files)) return err;
+  }
   std::vector<FileHandle> temps;
   int err = 0;
   for (const NewFile& file : new_files) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,11 @@ struct NewFile {
 /// 0, or the DOS error with `failed` naming the file; `replaced` counts the files already
 /// put in place (only a failed rename leaves it above 0). The files are written under the
 /// lock of their directory that a run holds, waiting up to `lock_wait` for a run to end:
-/// 33 (lock violation, `failed` empty) when it does not, with no file changed.
-int ReplaceFiles(FileSystem& files, const std::vector<NewFile>& new_files, std::string& failed, size_t& replaced,
-                 std::chrono::milliseconds lock_wait = kRunLockWait);
+/// 33 (lock violation, `failed` empty) when it does not, with no file changed. Once the lock is
+/// held and before anything is written, `refresh` (when given) may bring the new contents up
+/// to date with the disk; an error it returns stops the replacing (`failed` empty).
+using RefreshFiles = std::function<int(std::vector<NewFile>& new_files)>;
+int ReplaceFiles(FileSystem& files, std::vector<NewFile>& new_files, std::string& failed, size_t& replaced,
+                 std::chrono::milliseconds lock_wait = kRunLockWait, const RefreshFiles& refresh = {});
 
 }  // namespace dorvex::ctl

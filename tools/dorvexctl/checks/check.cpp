@@ -33,6 +33,15 @@ bool EndsAsDirectory(const std::string& dir) {
   return last == '\\' || last == '/' || (dir.size() == 2 && last == ':');
 }
 
+void CheckWholeFile(const DataFile& file, size_t size, const std::string& consequence, const std::string& hint,
+                    Problems& problems) {
+  if (!file.present || file.bytes.size() >= size) return;
+  std::string what = file.bytes.empty() ? std::string("the file is empty")
+                                        : "the file holds only " + std::to_string(file.bytes.size()) + " of its " +
+                                              std::to_string(size) + " bytes";
+  problems.push_back({file.name, what + "; " + consequence, hint});
+}
+
 bool ReportUnsafeName(const std::string& place, const std::string& name, Problems& problems) {
   if (IsPlainScreenName(name)) return false;
   problems.push_back({place, "the name " + Quoted(name) + " is not a plain file name; the run skips it",

@@ -41,6 +41,11 @@ bool EndsAsDirectory(const std::string& dir);
 /// not a plain file name; false when the name is plain.
 bool ReportUnsafeName(const std::string& place, const std::string& name, Problems& problems);
 
+/// A problem for a data file that is there but shorter than its record (`size` bytes), with
+/// what the run makes of it and what to do.
+void CheckWholeFile(const DataFile& file, size_t size, const std::string& consequence, const std::string& hint,
+                    Problems& problems);
+
 /// Problems for text fields whose length byte lies beyond the field's maximum.
 struct LengthCheck {
   std::string place;

@@ -8,6 +8,10 @@ namespace dorvex::ctl {
 
 void CheckSettings(CheckScope& scope, Problems& problems) {
   const INIStuff& ini = scope.board.ini;
+  const DataFile& file = scope.board.files.ini;
+  // A run stopped while it made the file may have left it so.
+  CheckWholeFile(file, kINISize, "the run takes the missing settings as empty and zero",
+                 "remove it to have the next run create it with the defaults, or import the settings again", problems);
   LengthCheck lengths{"DORVEX.INI", problems};
   VisitINIFields(ini, lengths);
 

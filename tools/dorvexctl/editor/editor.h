@@ -61,7 +61,10 @@ class Editor {
   void Quit() { done_ = true; }
 
  private:
-  void WriteFiles(std::vector<NewFile> files, const std::function<void(Editor&)>& then);
+  /// Writes the files; the rotation positions of the entries `run_positions` are taken from
+  /// DORVEX.SWP as it is on the disk at the moment of writing.
+  void WriteFiles(std::vector<NewFile> files, const std::function<void(Editor&)>& then,
+                  const std::vector<int>& run_positions = {});
 
   EditorHost host_;
   EditedBoard board_;

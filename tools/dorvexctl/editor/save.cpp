@@ -15,6 +15,9 @@ DataFile& FileNamed(BoardFiles& files, const std::string& name) {
   return files.dat;
 }
 
+// Where an entry of the swap list keeps its rotation position.
+constexpr size_t kLastDoneOffset = 63;
+
 bool SameFile(const DataFile& a, const DataFile& b) { return a.present == b.present && a.bytes == b.bytes; }
 
 /// True when two versions of the swap list differ in nothing but rotation positions, as a
@@ -22,7 +25,7 @@ bool SameFile(const DataFile& a, const DataFile& b) { return a.present == b.pres
 bool OnlyPositionsDiffer(const DataFile& before, const DataFile& after) {
   if (!before.present || !after.present || before.bytes.size() != after.bytes.size()) return false;
   for (size_t i = 0; i < before.bytes.size(); ++i) {
-    bool position = i < kSwapSize && i % kSwapEntrySize == 63;
+    bool position = i < kSwapSize && i % kSwapEntrySize == kLastDoneOffset;
     if (before.bytes[i] != after.bytes[i] && !position) return false;
   }
   return true;
@@ -59,16 +62,15 @@ void Editor::Save(std::function<void(Editor&)> then) {
                                                "since the editor read it."},
                   {{'K', "Keep the run's positions and save the rest",
                     [run_swap, then](Editor& e) {
-                      SwapStuff on_disk = SwapListOf(run_swap);
                       SwapStuff as_read = SwapListOf(e.board().read.swap);
+                      // A position the sysop set stays; the others are the run's, as they are
+                      // on the disk when the list is written.
+                      std::vector<int> runs;
                       for (int i = 1; i <= SwapMax; ++i) {
-                        // A position the sysop set stays; the others are the run's.
-                        if (e.board().swap.Entry(i).LastDone == as_read.Entry(i).LastDone) {
-                          e.board().swap.Entry(i).LastDone = on_disk.Entry(i).LastDone;
-                        }
+                        if (e.board().swap.Entry(i).LastDone == as_read.Entry(i).LastDone) runs.push_back(i);
                       }
                       e.board().read.swap = run_swap;
-                      e.WriteFiles(e.board().ChangedFiles(), then);
+                      e.WriteFiles(e.board().ChangedFiles(), then, runs);
                     }},
                    {'O', "Overwrite them with the positions shown here",
                     [changed, then](Editor& e) { e.WriteFiles(changed, then); }}}));
@@ -80,13 +82,32 @@ void Editor::Save(std::function<void(Editor&)> then) {
                 {{'O', "Overwrite with the version shown here", [changed, then](Editor& e) { e.WriteFiles(changed, then); }}}));
 }
 
-void Editor::WriteFiles(std::vector<NewFile> files, const std::function<void(Editor&)>& then) {
+void Editor::WriteFiles(std::vector<NewFile> files, const std::function<void(Editor&)>& then,
+                        const std::vector<int>& run_positions) {
   std::string failed;
   size_t replaced = 0;
+  // Read again under the lock, as the list is written: a run that ended after the sysop chose
+  // to keep its positions has moved them on once more.
+  RefreshFiles take_run_positions = [&](std::vector<NewFile>& new_files) {
+    DataFile disk{board_.read.swap.name, false, {}};
+    if (int err = ReadDataFile(host_.ctx.files, disk)) {
+      failed = disk.name;
+      return err;
+    }
+    for (NewFile& file : new_files) {
+      if (file.name != disk.name) continue;
+      for (int i : run_positions) {
+        size_t at = kSwapEntrySize * static_cast<size_t>(i - 1) + kLastDoneOffset;
+        if (at < disk.bytes.size() && at < file.bytes.size()) file.bytes[at] = disk.bytes[at];
+      }
+    }
+    return 0;
+  };
   // A run holds its directory's lock for a few seconds at most; the sysop is not kept
   // waiting longer than that and can save again when it is over.
   int err = files.empty() ? 0 : host_.guarded([&] {
-    return ReplaceFiles(host_.ctx.files, files, failed, replaced, kSaveLockWait);
+    return ReplaceFiles(host_.ctx.files, files, failed, replaced, kSaveLockWait,
+                        run_positions.empty() ? RefreshFiles{} : take_run_positions);
   });
   if (err == kLockViolation && failed.empty()) {
     Refuse("A run is working in this directory, so nothing was saved. Save again (F2) when it has ended.");
@@ -98,6 +119,11 @@ void Editor::WriteFiles(std::vector<NewFile> files, const std::function<void(Edi
     read.present = true;
     read.bytes = files[i].bytes;
     names += (names.empty() ? "" : ", ") + files[i].name;
+    if (&read == &board_.read.swap) {
+      // The positions shown are the ones written.
+      SwapStuff written = SwapListOf(read);
+      for (int entry : run_positions) board_.swap.Entry(entry).LastDone = written.Entry(entry).LastDone;
+    }
   }
   if (err != 0) {
     Refuse("Cannot save " + failed + ": " + DosErrorText(err) + ". " +

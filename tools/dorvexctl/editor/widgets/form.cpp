@@ -35,6 +35,7 @@ bool Form::FocusKey(const std::string& key) {
 }
 
 void Form::Load() {
+  typed_ = false;
   if (fields_.empty()) return;
   const FormField& f = fields_[static_cast<size_t>(focus_)];
   if (f.type == FormField::Type::kText) {
@@ -51,6 +52,11 @@ FormOutcome Form::Leave() {
   if (fields_.empty()) return out;
   const FormField& f = fields_[static_cast<size_t>(focus_)];
   if (f.type != FormField::Type::kNumber) return out;
+  // Nothing typed: the stored value stands, also one a save changed meanwhile.
+  if (!typed_) {
+    Load();
+    return out;
+  }
   int value = 0;
   const std::string& text = edit_.text();
   if (text == std::to_string(f.get_number())) return out;  // as stored, even beyond the range
@@ -128,6 +134,7 @@ FormOutcome Form::HandleKey(const Key& key) {
     out.result = FormOutcome::Result::kNotMine;
     return out;
   }
+  typed_ = true;
   if (f.type == FormField::Type::kText && edit_.text() != f.get_text()) {
     f.set_text(edit_.text());
     out.changed = true;

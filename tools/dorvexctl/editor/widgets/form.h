@@ -83,8 +83,8 @@ class Form {
 
   /// Keys that move past the first or last field are left to the caller (kNotMine).
   FormOutcome HandleKey(const Key& key);
-  /// Takes the value being typed into a number field, or puts the stored one back when it is
-  /// no number of the field's range; the message says so.
+  /// Takes the value typed into a number field, or puts the stored one back when it is no
+  /// number of the field's range (the message says so) or nothing was typed.
   FormOutcome Leave();
 
   /// Draws the fields from `row` on, labels in `label_width` cells. With `active`, the
@@ -99,6 +99,7 @@ class Form {
   std::vector<FormField> fields_;
   int focus_ = 0;
   LineEdit edit_;
+  bool typed_ = false;  // the focused field was edited since it was loaded
 };
 
 }  // namespace dorvex::ctl::editor
