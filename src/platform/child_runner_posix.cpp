@@ -251,8 +251,9 @@ bool PosixChildRunner::CollectOutput(int fd, pid_t pid, std::string* text) {
     if (limited && !timed_out) {
       auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
       if (left <= 0) {
-        // Too long: it is ended, and its pipe then closes.
-        kill(pid, SIGKILL);
+        // Too long: it is ended with everything it started (its own process group), and its
+        // pipe then closes.
+        kill(-pid, SIGKILL);
         timed_out = true;
         continue;
       }
@@ -275,7 +276,8 @@ bool PosixChildRunner::CollectOutput(int fd, pid_t pid, std::string* text) {
 void EndChildAfterSignal() {
   pid_t child = g_child;
   if (child <= 0) return;
-  kill(child, SIGKILL);
+  // The child leads a process group of its own: whatever it started goes with it.
+  kill(-child, SIGKILL);
   while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
   }
   g_child = 0;

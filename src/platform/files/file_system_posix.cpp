@@ -445,6 +445,9 @@ int PosixFileSystem::CreateTemp(const std::string& name, FileHandle* file) {
   if (host.empty()) return kDosInvalidDrive;
   auto [dest, existing] = ReplacedFile(host);
   if (int err = CheckWritable(existing)) return err;
+  // The first time this run writes in a folder (also the folder of a linked screen), what a
+  // killed run left there goes.
+  if (cleaned_.insert(DirectoryListings::Key(ParentOf(dest))).second) RemoveLeftoversAt(ParentOf(dest));
   std::string pattern = ParentOf(dest) + "/" + kTempPrefix + std::string(kTempRandom, 'X') + kTempSuffix;
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
@@ -568,8 +571,14 @@ void PosixFileSystem::RemovePrivateFolder(const std::string& name) {
 
 int PosixFileSystem::RemoveLeftoverTemps(const std::string& dir) {
   std::string host = dir.empty() ? "." : HostPath(dir);
+  if (host.empty()) return 0;
+  while (host.size() > 1 && host.back() == '/') host.pop_back();
+  cleaned_.insert(DirectoryListings::Key(host));
+  return RemoveLeftoversAt(host);
+}
+
+int PosixFileSystem::RemoveLeftoversAt(const std::string& host) {
   int removed = 0;
-  if (host.empty()) return removed;
   for (const std::string& entry : ListDirectory(host)) {
     if (IsPrivateFolderName(entry)) {
       // A private folder whose run is gone: nobody holds its lock.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -74,7 +75,12 @@ class PosixFileSystem : public FileSystem {
   /// error: a directory, or a file (not a link) that is read-only.
   int CheckErasable(const std::string& host);
 
+  /// Removes the leftovers of a killed run in the folder at a host path; their number.
+  int RemoveLeftoversAt(const std::string& host);
+
   DriveMapping drives_;
+  /// Folders already rid of leftovers in this run, by DirectoryListings::Key.
+  std::set<std::string> cleaned_;
 
   /// The last path the letter-case look-up asked the disk about, with the answer; kept only
   /// until the operation that resolved the name uses it.
