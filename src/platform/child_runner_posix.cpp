@@ -167,6 +167,11 @@ int PosixChildRunner::Run(const std::string& program, const std::vector<std::str
   std::fflush(stdout);
   std::fflush(stderr);
   const pid_t parent = getpid();
+  // A signal handler has to know the child from the moment it exists.
+  sigset_t ending, old_mask;
+  sigemptyset(&ending);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&ending, sig);
+  sigprocmask(SIG_BLOCK, &ending, &old_mask);
   pid_t pid = fork();
   if (pid == 0) {
     // Only calls that are safe between fork and exec from here on.
@@ -198,6 +203,8 @@ int PosixChildRunner::Run(const std::string& program, const std::vector<std::str
     _exit(127);
   }
   int fork_error = errno;
+  if (pid > 0) g_child = pid;
+  sigprocmask(SIG_SETMASK, &old_mask, nullptr);
   close(output[1]);
   close(failed[1]);
   if (pid < 0) {
@@ -205,7 +212,6 @@ int PosixChildRunner::Run(const std::string& program, const std::vector<std::str
     close(failed[0]);
     return SpawnError(fork_error);
   }
-  g_child = pid;
   int exec_error = 0;
   ssize_t got = 0;
   while ((got = read(failed[0], &exec_error, sizeof exec_error)) < 0 && errno == EINTR) {

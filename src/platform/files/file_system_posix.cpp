@@ -451,9 +451,15 @@ int PosixFileSystem::CreateTemp(const std::string& name, FileHandle* file) {
   std::string pattern = ParentOf(dest) + "/" + kTempPrefix + std::string(kTempRandom, 'X') + kTempSuffix;
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
+  // A signal handler has to find the file from the moment it exists.
+  sigset_t all, old_mask;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &old_mask);
   int fd = mkostemps(buffer.data(), static_cast<int>(sizeof kTempSuffix - 1), O_CLOEXEC);
-  if (fd < 0) return DosErrorFromErrno(errno, DosOperation::kOpen, dest);
-  RegisterTemp(buffer.data());
+  int made = errno;
+  if (fd >= 0) RegisterTemp(buffer.data());
+  sigprocmask(SIG_SETMASK, &old_mask, nullptr);
+  if (fd < 0) return DosErrorFromErrno(made, DosOperation::kOpen, dest);
   // Held until the file is renamed or removed: a lock that can be had shows a file whose
   // writer is gone (RemoveLeftoverTemps).
   flock(fd, LOCK_EX | LOCK_NB);
