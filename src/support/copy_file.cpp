@@ -139,8 +139,8 @@ bool CopyFile(DosServices& dos, std::string source, std::string dest, const Copy
     if (attempt == kOpenAttempts) return false;
   }
 
-  // Nothing was written to the source: a failed close of it loses nothing, and the screens
-  // are no data file whose failure ends the run.
+  // Nothing was written to the source: a failed size or close of it loses nothing, and the
+  // screens are no data file whose failure ends the run.
   uint64_t remaining = 0;
   if (files.Size(in, &remaining) != 0) {
     files.Close(in);

@@ -18,6 +18,11 @@ class RecordingDisplay : public TextDisplay {
     for (int i = 0; i < count; ++i) shown.at(first + i) = cells[i];
     ++draws;
   }
+  void ShowRow(int row, const uint16_t* cells, int count) override {
+    ++rows_shown;
+    last_row_width = count;
+    TextDisplay::ShowRow(row, cells, count);
+  }
   void MoveCursor(int column, int row) override {
     cursor_calls.push_back("move " + std::to_string(column) + " " + std::to_string(row));
   }
@@ -26,6 +31,8 @@ class RecordingDisplay : public TextDisplay {
 
   std::array<uint16_t, kScreenCells> shown{};
   int draws = 0;
+  int rows_shown = 0;
+  int last_row_width = 0;
   std::vector<std::string> cursor_calls;
 };
 

@@ -175,20 +175,27 @@ TEST_F(EditInTmux, RandomKeysThenQuitWithoutSavingLeaveEveryFileAsItWas) {
   for (const char* name : kDataFiles) EXPECT_EQ(ReadBytes(edited_ / name), ReadBytes(kExample + "/" + name)) << name;
 }
 
-TEST_F(EditInTmux, CtrlCSigtermAndSighupGiveTheTerminalBackAndChangeNoFile) {
+TEST_F(EditInTmux, CtrlCAsksLikeQuitWhileEndingSignalsGiveTheTerminalBackAndChangeNoFile) {
+  // Ctrl+C is a key: with a change not saved it asks as Quit does, and N leaves.
+  pane_->Keys({"Down", "Enter", "Enter", "End"});
+  pane_->Text("X");
+  ASSERT_TRUE(pane_->WaitFor("WELCOMEX")) << pane_->Capture();
+  pane_->Keys({"C-c"});
+  ASSERT_TRUE(pane_->WaitFor("Some changes are not saved.")) << pane_->Capture();
+  pane_->Keys({"Escape", "C-z"});  // the change taken back: Ctrl+C leaves at once
+  ASSERT_TRUE(pane_->WaitFor("Undone: the records are as they were read.")) << pane_->Capture();
+  pane_->Keys({"C-c"});
+  EXPECT_EQ(pane_->WaitForExit(), 0) << pane_->Capture();
+  for (const char* name : kDataFiles) EXPECT_EQ(ReadBytes(edited_ / name), ReadBytes(kExample + "/" + name)) << name;
+  std::filesystem::remove(edited_ / ".exit_code");
+
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
-    if (sig != SIGINT) {
-      pane_ = std::make_unique<TmuxPane>(edited_.path(), EditCommand());
-      ASSERT_TRUE(pane_->WaitFor("Main menu")) << pane_->Capture();
-    }
-    pane_->Keys({"Down", "Enter", "Enter"});
+    pane_ = std::make_unique<TmuxPane>(edited_.path(), EditCommand());
+    ASSERT_TRUE(pane_->WaitFor("Main menu")) << pane_->Capture();
+    pane_->Keys({"Down", "Enter", "Enter", "End"});
     pane_->Text("X");
     ASSERT_TRUE(pane_->WaitFor("WELCOMEX")) << pane_->Capture();
-    if (sig == SIGINT) {
-      pane_->Keys({"C-c"});
-    } else {
-      ASSERT_EQ(kill(std::stoi(ReadText(edited_ / "pid")), sig), 0);
-    }
+    ASSERT_EQ(kill(std::stoi(ReadText(edited_ / "pid")), sig), 0);
     EXPECT_EQ(pane_->WaitForExit(), 128 + sig) << sig;
     EXPECT_TRUE(pane_->CursorShown()) << sig;
     EXPECT_EQ(pane_->Capture().find("Main menu"), std::string::npos) << "the normal screen is back";
@@ -197,28 +204,50 @@ TEST_F(EditInTmux, CtrlCSigtermAndSighupGiveTheTerminalBackAndChangeNoFile) {
   }
 }
 
-TEST_F(EditInTmux, AResizedTerminalIsDrawnAgainWhole) {
-  pane_->Keys({"Down", "Enter"});
-  ASSERT_TRUE(pane_->WaitFor("4 BULLETIN")) << pane_->Capture();
-  pane_->Tmux({"resize-window", "-t", "run", "-x", "100", "-y", "30"});
-  ASSERT_TRUE(pane_->WaitUntilStill(0.3)) << pane_->Capture();
-  std::string bigger = pane_->Capture();
-  // Everything beyond the 80 x 25 screen is blank; the screen itself is whole.
-  size_t rows = 0, start = 0;
-  for (size_t end; (end = bigger.find('\n', start)) != std::string::npos; start = end + 1, ++rows) {
-    std::string row = bigger.substr(start, end - start);
-    if (rows >= 25) {
-      EXPECT_EQ(row.find_first_not_of(' '), std::string::npos) << bigger;
-    }
-  }
-  EXPECT_NE(bigger.find("Swap list (DORVEX.SWP)"), std::string::npos) << bigger;
-  EXPECT_NE(bigger.find("Enter Open entry"), std::string::npos) << bigger;
-  pane_->Tmux({"resize-window", "-t", "run", "-x", "80", "-y", "25"});
-  pane_->Keys({"Escape"});
-  EXPECT_TRUE(pane_->WaitFor("Main menu")) << pane_->Capture();
+/// The rows of a capture.
+std::vector<std::string> Rows(const std::string& capture) {
+  std::vector<std::string> rows;
+  std::istringstream in(capture);
+  for (std::string row; std::getline(in, row);) rows.push_back(row);
+  return rows;
 }
 
-TEST(EditWithoutAScreen, NoTerminalOrOneSmallerThan80x25EndsWithExitCode2) {
+// The smallest terminal the editor takes, and a large one: the swap list scrolls to entry 20
+// on 24 rows and shows all 20 on 43; a resize draws the screen again at the new size.
+TEST(EditInTmuxSizes, TheEditorTakesTheTerminalsSizeAndARedrawFollowsAResize) {
+  if (!TmuxPane::Installed()) GTEST_SKIP() << "tmux is not installed";
+  ScratchDir dir;
+  CopyExample(dir);
+  TmuxPane pane(dir.path(), EditCommand(), 80, 24);
+  ASSERT_TRUE(pane.WaitFor("Main menu")) << pane.Capture();
+  pane.Keys({"Down", "Enter"});
+  ASSERT_TRUE(pane.WaitFor("4 BULLETIN")) << pane.Capture();
+  std::vector<std::string> rows = Rows(pane.Capture());
+  ASSERT_EQ(rows.size(), 24u) << pane.Capture();
+  EXPECT_NE(rows[23].find("F10 Quit"), std::string::npos) << pane.Capture();
+  EXPECT_NE(rows[20].find("\u2193"), std::string::npos) << "a scroll mark on the last row\n" << pane.Capture();
+  EXPECT_EQ(pane.Capture().find(" 20 "), std::string::npos) << pane.Capture();
+  pane.Keys({"End"});
+  ASSERT_TRUE(pane.WaitFor(" 20    ")) << pane.Capture();
+
+  pane.Tmux({"resize-window", "-t", "run", "-x", "132", "-y", "43"});
+  // Drawn again at the new size: the directory column widened, all 20 entries and no
+  // scroll mark.
+  ASSERT_TRUE(pane.WaitFor("  1 WELCOME  BOARD\\" + std::string(40, ' '))) << pane.Capture();
+  rows = Rows(pane.Capture());
+  ASSERT_EQ(rows.size(), 43u) << pane.Capture();
+  EXPECT_NE(rows[42].find("F10 Quit"), std::string::npos) << pane.Capture();
+  EXPECT_NE(rows[24].find(" 20 "), std::string::npos) << pane.Capture();
+  EXPECT_EQ(rows[40].substr(rows[40].size() - 3), "\u255d") << "the frame's corner\n" << pane.Capture();
+  for (size_t row = 4; row < 41; ++row) EXPECT_EQ(rows[row].find("\u2193"), std::string::npos) << pane.Capture();
+  pane.Keys({"Escape", "Down", "Enter"});
+  ASSERT_TRUE(pane.WaitFor("Holidays (DORVEX.DAT)")) << pane.Capture();
+  EXPECT_TRUE(pane.WaitFor("4th Thursday of November")) << pane.Capture();
+  pane.Keys({"F10"});
+  EXPECT_EQ(pane.WaitForExit(), 0) << pane.Capture();
+}
+
+TEST(EditWithoutAScreen, NoTerminalOrOneSmallerThan80x24EndsWithExitCode2) {
   ScratchDir dir;
   CopyExample(dir);
   testing::RunResult piped = RunCtl({"edit"}, dir.path());
@@ -226,9 +255,9 @@ TEST(EditWithoutAScreen, NoTerminalOrOneSmallerThan80x25EndsWithExitCode2) {
   EXPECT_NE(piped.err.find("needs a terminal"), std::string::npos) << piped.err;
 
   if (!TmuxPane::Installed()) GTEST_SKIP() << "tmux is not installed";
-  TmuxPane small(dir.path(), EditCommand(), 80, 20);
+  TmuxPane small(dir.path(), EditCommand(), 80, 23);
   EXPECT_EQ(small.WaitForExit(), 2);
-  EXPECT_NE(small.Capture().find("the editor needs at least 80 x 25"), std::string::npos) << small.Capture();
+  EXPECT_NE(small.Capture().find("the editor needs at least 80 x 24"), std::string::npos) << small.Capture();
   for (const char* name : kDataFiles) EXPECT_EQ(ReadBytes(dir / name), ReadBytes(kExample + "/" + name)) << name;
 }
 

@@ -13,6 +13,7 @@
 #include "console/video_startup.h"
 #include "ctl_test_support.h"
 #include "editor/editor.h"
+#include "editor/widgets/canvas.h"
 #include "fakes/fake_services.h"
 #include "fakes/scratch_dir.h"
 #include "platform/terminal/cp437.h"
@@ -27,6 +28,7 @@ class EditorTest : public ::testing::Test {
     AttachDisplay(nullptr);
     DetectAdapter(false);
     SelectVideoOutput();
+    EditorCanvas().Resize(80, 25);
   }
 
   /// Writes the board and opens the editor on it.
@@ -57,22 +59,30 @@ class EditorTest : public ::testing::Test {
     for (char c : text) Press({static_cast<uint16_t>(static_cast<uint8_t>(c))});
   }
 
+  /// Gives the editor a terminal of this size and draws it again.
+  void Resize(int columns, int rows) {
+    EditorCanvas().Resize(columns, rows);
+    if (editor_) editor_->Draw();
+  }
+
   /// The characters of a screen row (1-based), blanks at the end removed.
   static std::string Row(int row) {
     std::string text;
-    for (int column = 1; column <= 80; ++column) text += Screen->Ch(row, column);
+    for (int column = 1; column <= EditorCanvas().columns(); ++column) text += EditorCanvas().Ch(row, column);
     return text.substr(0, text.find_last_not_of(' ') + 1);
   }
+  /// The attribute of a cell.
+  static uint8_t At(int row, int column) { return EditorCanvas().At(row, column); }
   /// True when some row of the screen holds `text`.
   static bool Shows(const std::string& text) {
-    for (int row = 1; row <= 25; ++row) {
+    for (int row = 1; row <= EditorCanvas().rows(); ++row) {
       if (Row(row).find(text) != std::string::npos) return true;
     }
     return false;
   }
   static std::string Dump() {
     std::string all;
-    for (int row = 1; row <= 25; ++row) all += dorvex::Cp437ToUtf8(Row(row)) + "\n";
+    for (int row = 1; row <= EditorCanvas().rows(); ++row) all += dorvex::Cp437ToUtf8(Row(row)) + "\n";
     return all;
   }
 

@@ -44,7 +44,7 @@ TEST_F(EditorScreens, EveryMenuItemOpensItsScreenAndEscGoesBack) {
     const char* shown;
   } kCases[] = {
       {kSettings, "Settings (DORVEX.INI)", "Screens directory    SCREENS\\"},
-      {kSwapList, "Swap list (DORVEX.SWP)", "  1 MAIN     BOARD\\               On     On       Sequential 0        2"},
+      {kSwapList, "Swap list (DORVEX.SWP)", "  1 MAIN     BOARD\\              On     On       Sequential 0        2"},
       {kHolidays, "Holidays (DORVEX.DAT)", "Memorial Day     last Monday of May 05/25"},
       {kCheck, "Check", "problem"},
       {kPreview, "Preview", "A run on 2026-07-01 (Wednesday):"},
@@ -147,7 +147,11 @@ TEST_F(EditorScreens, NamesAreInsertedRemovedAndMovedWithThePositionMarkOnItsNam
   Press({wDownKey, wDownKey, kCtrlDown});  // MAIN2 down to position 4
   EXPECT_EQ(e.Name(4).Text(), "MAIN2");
   EXPECT_EQ(e.LastDone, 4);
-  Press({wHomeKey, wDelKey});  // NEW goes
+  Press({wHomeKey, wDelKey});  // NEW goes, once the sysop says so
+  EXPECT_TRUE(Shows("Remove the name NEW at position 1 of entry 1?")) << Dump();
+  Press({'n'});
+  EXPECT_EQ(e.Name(1).Text(), "NEW");
+  Press({wDelKey, 'y'});
   EXPECT_EQ(e.Name(1).Text(), "MAIN1");
   EXPECT_EQ(e.Name(3).Text(), "MAIN2");
   EXPECT_EQ(e.LastDone, 3);
@@ -224,6 +228,8 @@ TEST_F(EditorScreens, APositionMovedByARunMeanwhileIsKeptOrOverwrittenAsTheSysop
     testing::WriteBytes(dir_ / "DORVEX.SWP", run);
     Press({wF2});
     EXPECT_TRUE(Shows("A run has moved the rotation positions (LastDone) in DORVEX.SWP")) << Dump();
+    EXPECT_TRUE(Shows("O  Overwrite them with the positions shown here")) << Dump();
+    EXPECT_EQ(Row(25), " K O  Answer (see the box)   Esc Cancel") << "the answers' words do not fit the key line";
     Press({c.answer});
     std::vector<uint8_t> now = Bytes("DORVEX.SWP");
     EXPECT_EQ(now[63], c.last_done);
@@ -263,7 +269,7 @@ TEST_F(EditorScreens, KeepingTheRunsPositionsTakesThemAsTheyAreWhenTheListIsWrit
 TEST_F(EditorScreens, AFileChangedOtherwiseIsOverwrittenOnlyWhenTheSysopSaysSo) {
   Open(BoardFixture::Good());
   OpenMenu(kHolidays);
-  Press({wDelKey});
+  Press({wDelKey, 'y'});
   std::vector<uint8_t> other = Bytes("DORVEX.DAT");
   other[1] = 'c';  // another program changed a name
   testing::WriteBytes(dir_ / "DORVEX.DAT", other);
@@ -300,7 +306,9 @@ TEST_F(EditorScreens, ARunHoldingTheDirectoryStopsASaveWithNoFileChanged) {
   DataDirectoryLock run;
   ASSERT_EQ(run.Take(dir_.path()), 0);
   Press({wF2});
-  EXPECT_TRUE(Shows("A run is working in this directory, so nothing was saved.")) << Dump();
+  // Longer than the message line: whole, wrapped in a box over the foot of the work box.
+  EXPECT_TRUE(Shows("A run is working in this directory, so nothing was saved. Save again")) << Dump();
+  EXPECT_TRUE(Shows("(F2) when it has ended.")) << Dump();
   EXPECT_EQ(Bytes("DORVEX.SWP"), swap);
   EXPECT_TRUE(editor_->unsaved());
   run.Release();
@@ -372,7 +380,7 @@ TEST_F(EditorScreens, EnterOnAProblemOpensTheFieldItNames) {
   // Choose the LastDone problem: the chosen line is the one in reverse video.
   auto chosen = [] {
     for (int row = 6; row <= 19; ++row) {
-      if (Screen->At(row, 3) == 0x70) return Row(row);
+      if (At(row, 3) == 0x70) return Row(row);
     }
     return std::string();
   };
@@ -426,27 +434,35 @@ TEST_F(EditorScreens, EveryScreenShowsFilesOfRandomBytesAndLeavesThemAsTheyWere)
 TEST(BufferedDisplay, SendsOnlyTheRowsThatChangedAndEverythingAfterAResize) {
   testing::RecordingDisplay terminal;
   BufferedDisplay display(terminal);
-  AttachDisplay(&display);
-  FillScreen(1, 1, 80, 25, ' ', 7);
-  WriteStr(3, 5, 5, "HELLO", 0x70);
-  EXPECT_EQ(terminal.draws, 0) << "nothing goes out before Flush";
-  display.Flush();
+  Canvas canvas;
+  canvas.Resize(80, 25);
+  canvas.Put(3, 5, 5, "HELLO", 0x70);
+  display.Flush(canvas);
   EXPECT_EQ(terminal.draws, 25);
   EXPECT_EQ(terminal.shown[4 * 80 + 2], 0x7000 + 'H');
-  FillScreen(1, 1, 80, 25, ' ', 7);  // a whole redraw that changes one row
-  WriteStr(3, 5, 5, "HELLO", 0x70);
-  WriteStr(1, 9, 3, "abc", 7);
-  CursorXY(4, 9);
-  SetCursor(false);
+  canvas.Fill(0x07);  // a whole redraw that changes one row
+  canvas.Put(3, 5, 5, "HELLO", 0x70);
+  canvas.Put(1, 9, 3, "abc", 7);
+  canvas.CursorAt(4, 9);
   terminal.cursor_calls.clear();
-  display.Flush();
+  display.Flush(canvas);
   EXPECT_EQ(terminal.draws, 26);
   EXPECT_EQ(terminal.shown[8 * 80], 0x0700 + 'a');
   EXPECT_EQ(terminal.cursor_calls, (std::vector<std::string>{"hide", "move 4 9", "show normal"}));
   display.Invalidate();
-  display.Flush();
+  display.Flush(canvas);
   EXPECT_EQ(terminal.draws, 51);
-  AttachDisplay(nullptr);
+  // A new size sends every row of it.
+  canvas.Resize(132, 43);
+  display.Flush(canvas);
+  EXPECT_EQ(terminal.draws, 51 + 25) << "the recording shows the top left 80 x 25 only";
+  EXPECT_EQ(terminal.rows_shown, 25 + 1 + 25 + 43);
+  // A terminal smaller than the canvas gets its top left only.
+  display.Clip(60, 20);
+  display.Invalidate();
+  display.Flush(canvas);
+  EXPECT_EQ(terminal.rows_shown, 25 + 1 + 25 + 43 + 20);
+  EXPECT_EQ(terminal.last_row_width, 60);
 }
 
 TEST(HolidayKinds, EachKindHasTheFieldsOfItsRuleData) {

@@ -215,13 +215,89 @@ TEST(CalendarPage, EachHolidayOnceWithItsRuleAndPictures) {
   EXPECT_EQ(images.size(), 8u * 3);
   std::string html = ReadText(dir / "page/index.html");
   size_t sections = 0;
-  for (size_t at = html.find("<section>"); at != std::string::npos; at = html.find("<section>", at + 1)) ++sections;
+  for (size_t at = html.find("<section id=\"record-"); at != std::string::npos;
+       at = html.find("<section id=\"record-", at + 1)) {
+    ++sections;
+  }
   EXPECT_EQ(sections, 8u);
   // 2026 has three Fridays the 13th: one holiday, three dates.
   EXPECT_NE(html.find("<h2>Friday the 13th (DV3074)</h2>\n<p class=\"fact\">on 02/13 Fri, 03/13 Fri, 11/13 Fri</p>\n"
                       "<p class=\"fact\">rule: first Friday the 13th (taken on every Friday the 13th)</p>"),
             std::string::npos);
   EXPECT_NE(html.find("<p class=\"fact\">rule: 4th Thursday of November</p>"), std::string::npos);
+}
+
+// Each kind of holiday with its day as the text calendar lists it, written out; never a
+// date made of a season's or a weekly record's rule data.
+TEST(CalendarPage, EveryKindOfHolidayShowsItsDay) {
+  ScratchDir dir;
+  BoardFixture board = BoardFixture::Good();
+  board.holidays = {
+      BoardFixture::Holiday("Winter", "WINTER", kHolidayRange, 11, 15, 2, 1),
+      BoardFixture::Holiday("Sunday", "SUNDAY", kHolidayWeekly, 0, 0, 0, 0),
+      BoardFixture::Holiday("July Saturdays", "JULYSAT", kHolidayWeekly, 7, 6, 0, 0),
+      BoardFixture::Holiday("Christmas", "XMAS", kHolidayConstant, 12, 25, 0, 0),
+      BoardFixture::Holiday("Memorial Day", "MEMDAY", kHolidayVariable, 5, 1, 5, 0),
+      BoardFixture::Holiday("Friday the 13th", "DV3074", kHolidayInternal, 0, 0, 0, 0),
+      BoardFixture::Holiday("Someday", "SOMEDAY", kHolidayDefault, 0, 0, 0, 0),
+  };
+  board.Write(dir);
+  RunResult text = RunCtl({"calendar", "2027"}, dir.path());
+  ASSERT_EQ(RunCtl({"calendar", "2027", "--html", dir / "page"}, dir.path()).exit_code, 0);
+  std::string html = ReadText(dir / "page/index.html");
+  const struct {
+    const char* heading;
+    const char* day;  // as the page gives it
+    const char* listed;  // as the text calendar lists it
+  } kCases[] = {
+      {"Winter (WINTER)", "11/15\u201302/01", "11/15-02/01"},
+      {"Sunday (SUNDAY)", "every Sunday", "every Sun"},
+      {"July Saturdays (JULYSAT)", "every Saturday of July", "every Sat in Jul"},
+      {"Christmas (XMAS)", "on 12/25 Sat", "12/25 Sat"},
+      {"Memorial Day (MEMDAY)", "on 05/31 Mon", "05/31 Mon"},
+      {"Friday the 13th (DV3074)", "on 08/13 Fri", "08/13 Fri"},
+      {"Someday (SOMEDAY)", "no date", "no date"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_NE(html.find(std::string("<h2>") + c.heading + "</h2>\n<p class=\"fact\">" + c.day + "</p>"),
+              std::string::npos)
+        << c.heading;
+    EXPECT_NE(text.out.find(c.listed), std::string::npos) << c.listed << "\n" << text.out;
+  }
+  EXPECT_EQ(html.find("00/00"), std::string::npos);
+}
+
+// The year at a glance: twelve months of day cells, a day in the colour of the holiday a
+// holiday target takes that day (the later record when several fall on it), linked to it.
+TEST(CalendarPage, TheYearAtAGlanceColoursEachDayByTheHolidayATargetShows) {
+  ScratchDir dir;
+  CopyExampleBoard(dir);
+  ASSERT_EQ(RunCtl({"calendar", "2027", "--html", dir / "page"}, dir.path()).exit_code, 0);
+  std::string html = ReadText(dir / "page/index.html");
+  auto count = [&](const std::string& what) {
+    size_t n = 0;
+    for (size_t at = html.find(what); at != std::string::npos; at = html.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("<table class=\"month\">"), 12u);
+  EXPECT_EQ(count("</td>"), 365u + count("<td></td>"));
+  // The cell of a day: its link names the holiday's block.
+  auto cell = [&](const std::string& title, int day) {
+    std::string link = "\" title=\"" + title + "\"><a href=\"#";
+    for (size_t at = html.find(link); at != std::string::npos; at = html.find(link, at + 1)) {
+      size_t close = html.find("</a>", at);
+      size_t open = html.rfind('>', close);
+      if (html.substr(open + 1, close - open - 1) == std::to_string(day)) return html.substr(at + link.size(), 9);
+    }
+    return std::string();
+  };
+  EXPECT_EQ(cell("Christmas (XMAS)", 25), "record-7\"");  // over the Winter season
+  EXPECT_EQ(cell("Thanksgiving (THANKS)", 25), "record-6\"");
+  EXPECT_EQ(cell("Winter (WINTER)", 2), "record-1\"");  // 2 January, a Saturday
+  EXPECT_NE(html.find("<section id=\"record-7\">"), std::string::npos);
+  EXPECT_NE(html.find("<ul class=\"legend\">"), std::string::npos);
+  EXPECT_EQ(html.find("<script"), std::string::npos);
+  EXPECT_EQ(html.find("http"), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
 #include "ctl_test_support.h"
 #include "page_check.h"
 
@@ -70,6 +74,65 @@ TEST(PageInBrowser, ChromiumShowsEveryImageOfTheChristmasPreview) {
     for (unsigned x = 0; x < png.width && !rip_tile_shown; ++x) rip_tile_shown = png.Pixel(x, y) == 0x0000AAu;
   }
   EXPECT_TRUE(rip_tile_shown);
+}
+
+// Added to a copy of the calendar page only: once everything has loaded, the month grids
+// shown and, for each picture, its drawn size, its own size and the height of its frame.
+constexpr const char* kLayoutReport =
+    "<script>window.addEventListener('load', function () {"
+    " var r = []; var months = 0;"
+    " for (const t of document.querySelectorAll('table.month'))"
+    "   if (t.offsetHeight > 0 && t.querySelectorAll('td').length >= 28) ++months;"
+    " r.push('months ' + months);"
+    " for (const i of document.images) { var b = i.getBoundingClientRect();"
+    "   r.push(Math.round(b.width) + 'x' + Math.round(b.height) + ' of ' + i.naturalWidth + 'x' + i.naturalHeight +"
+    "     ' in ' + i.closest('div.frame').clientHeight + ' ' + i.getAttribute('alt')); }"
+    " var p = document.createElement('pre'); p.id = 'report'; p.textContent = r.join('\\n');"
+    " document.body.appendChild(p); });</script>";
+
+// The calendar page in Chromium: twelve month grids, every picture at its own size, a tall
+// one in a frame of 400 pixels that scrolls.
+TEST(PageInBrowser, CalendarPageShowsTwelveMonthsAndPicturesAtTheirOwnSize) {
+  if (access(kChromium, X_OK) != 0) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh installs it)";
+  ScratchDir dir;
+  BoardFixture::Good().Write(dir);
+  std::string tall;
+  for (int i = 1; i <= 60; ++i) tall += "Christmas line " + std::to_string(i) + "\r\n";
+  WriteText(dir / "SCREENS/XMAS.SCR", tall);
+  RunResult calendar = RunCtl({"calendar", "2027", "--html", dir / "page"}, dir.path());
+  ASSERT_EQ(calendar.exit_code, 0) << calendar.err;
+
+  std::string html = ReadText(dir / "page/index.html");
+  html.insert(html.find("</body>"), kLayoutReport);
+  WriteText(dir / "page/check.html", html);
+  RunResult dom = Chromium(dir, {"--virtual-time-budget=10000", "--window-size=1400,900", "--dump-dom",
+                                 "file://" + dir / "page/check.html"});
+  ASSERT_EQ(dom.exit_code, 0) << dom.err;
+  size_t start = dom.out.find("<pre id=\"report\">");
+  ASSERT_NE(start, std::string::npos) << dom.out;
+  start += std::string("<pre id=\"report\">").size();
+  std::istringstream report(dom.out.substr(start, dom.out.find("</pre>", start) - start));
+  std::string line;
+  ASSERT_TRUE(std::getline(report, line));
+  EXPECT_EQ(line, "months 12") << report.str();
+  int pictures = 0;
+  bool tall_seen = false;
+  while (std::getline(report, line)) {
+    unsigned width = 0, height = 0, natural_width = 0, natural_height = 0, frame = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "%ux%u of %ux%u in %u", &width, &height, &natural_width, &natural_height, &frame), 5)
+        << line;
+    ++pictures;
+    EXPECT_EQ(width, 720u) << line;
+    if (natural_width != 720) continue;  // a tile
+    EXPECT_EQ(height, natural_height) << "drawn at its own size: " << line;
+    EXPECT_EQ(frame, std::min(natural_height, 400u)) << line;
+    if (line.find("ANSI XMAS.SCR") != std::string::npos) {
+      tall_seen = true;
+      EXPECT_GT(natural_height, 400u) << line;
+    }
+  }
+  EXPECT_EQ(pictures, 2 * 3);
+  EXPECT_TRUE(tall_seen) << report.str();
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ int RunCtl(int argc, const char* const* argv, CtlContext& ctx, const DirectoryCh
       ->type_name("DIR")
       ->check(named);
 
-  CLI::App* edit = app.add_subcommand("edit", "Edit the three files full-screen (a terminal of at least 80 x 25)");
+  CLI::App* edit = app.add_subcommand("edit", "Edit the three files full-screen (a terminal of at least 80 x 24)");
 
   try {
     app.parse(argc, argv);

@@ -37,6 +37,25 @@ std::string AnsiCursorTo(int column, int row) {
 
 std::string AnsiShowCursor(bool tall) { return tall ? "\x1b[?25h\x1b[1 q" : "\x1b[?25h\x1b[0 q"; }
 
+std::string AnsiDrawRow(int row, const uint16_t* cells, int count, bool colour) {
+  std::string out = "\x1b" "7";
+  out += AnsiCursorTo(1, row);
+  out += kAnsiNormalVideo;
+  out += "\x1b[2K";
+  int last_attr = -1;
+  for (int i = 0; i < count; ++i) {
+    int attr = cells[i] >> 8;
+    if (attr != last_attr) {
+      out += AnsiAttribute(static_cast<uint8_t>(attr), colour);
+      last_attr = attr;
+    }
+    AppendCp437AsUtf8(static_cast<uint8_t>(cells[i] & 0xFF), &out);
+  }
+  out += kAnsiNormalVideo;
+  out += "\x1b" "8";
+  return out;
+}
+
 std::string AnsiDrawCells(int first, const uint16_t* cells, int count, bool colour) {
   if (count <= 0) return "";
   std::string out = "\x1b" "7";  // save the cursor

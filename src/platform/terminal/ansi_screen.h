@@ -26,6 +26,10 @@ std::string AnsiShowCursor(bool tall);
 /// down to its bottom).
 /// The cursor is back where it was afterwards, in normal video, as a store into video
 /// memory leaves the cursor alone.
+/// Draws a whole row (1-based) of `count` cells from its first column, and clears what the
+/// terminal shows right of them; the cursor is back where it was afterwards.
+std::string AnsiDrawRow(int row, const uint16_t* cells, int count, bool colour);
+
 std::string AnsiDrawCells(int first, const uint16_t* cells, int count, bool colour);
 
 }  // namespace dorvex

@@ -62,6 +62,10 @@ void PosixTerminal::ShowCells(int first, const uint16_t* cells, int count) {
   if (traits_.draws) Send(AnsiDrawCells(first, cells, count, traits_.colour));
 }
 
+void PosixTerminal::ShowRow(int row, const uint16_t* cells, int count) {
+  if (traits_.draws) Send(AnsiDrawRow(row, cells, count, traits_.colour));
+}
+
 void PosixTerminal::MoveCursor(int column, int row) {
   if (traits_.draws) Send(AnsiCursorTo(column, row));
 }

@@ -28,6 +28,7 @@ class PosixTerminal : public TextDisplay {
  public:
   explicit PosixTerminal(TerminalTraits traits) : traits_(traits) {}
   void ShowCells(int first, const uint16_t* cells, int count) override;
+  void ShowRow(int row, const uint16_t* cells, int count) override;
   void MoveCursor(int column, int row) override;
   void HideCursor() override;
   void ShowCursor(bool tall) override;

@@ -85,7 +85,9 @@ bool TerminalSession::Begin() {
   if (tcgetattr(STDIN_FILENO, &g_saved_mode) != 0) return false;
   if (g_wake_pipe[0] < 0 && pipe2(g_wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return false;
   struct termios raw = g_saved_mode;
-  raw.c_lflag &= ~(ICANON | ECHO | IEXTEN);
+  // Ctrl+C and Ctrl+Z come as keys, for the program to answer; the ending signals sent from
+  // outside still give the terminal back.
+  raw.c_lflag &= ~(ICANON | ECHO | IEXTEN | ISIG);
   raw.c_iflag &= ~(ICRNL | INLCR | IXON);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;

@@ -15,7 +15,7 @@ struct TerminalSize {
 };
 
 /// A full-screen session on the terminal of standard input and output: the keyboard in raw
-/// mode (signal keys stay on, so Ctrl+C still ends the program), the terminal's alternate
+/// mode (Ctrl+C and Ctrl+Z come as keys, not as signals), the terminal's alternate
 /// screen, and everything given back by End and, on SIGINT, SIGTERM and SIGHUP, before the
 /// program ends by the signal.
 class TerminalSession {

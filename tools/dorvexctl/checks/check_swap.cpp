@@ -50,7 +50,7 @@ void CheckSwapList(CheckScope& scope, Problems& problems) {
   const DataFile& file = scope.board.files.swap;
   CheckWholeFile(file, kSwapSize, "the run takes the missing entries as empty and switched off",
                  "import the swap list again from an export, or remove the file to start with an empty list", problems);
-  if (file.present && scope.board.SwapCount == 0) {
+  if (scope.board.files.swap.present && scope.board.SwapCount == 0) {
     problems.push_back({"DORVEX.SWP", "no target is active; a run installs nothing",
                         "add one with dorvexctl edit (Swap list: a target, its names, Active On)"});
   }

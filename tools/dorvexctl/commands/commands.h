@@ -25,7 +25,7 @@ int CmdCalendar(CtlContext& ctx, int year, bool json, const std::string& html_di
 int CmdPreview(CtlContext& ctx, const std::string& date, const std::string& html_dir = "");
 /// The text of preview for data files already read, on `today`.
 int PreviewBoard(CtlContext& ctx, const BoardFiles& files, const TodayDate& today);
-/// The full-screen editor of the three files; kExitUsage when there is no terminal of 80 x 25.
+/// The full-screen editor of the three files; kExitUsage when there is no terminal of at least 80 x 24.
 int CmdEdit(CtlContext& ctx);
 
 /// Reads the data files, reporting a failure on standard error; false when one failed.

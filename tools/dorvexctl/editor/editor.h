@@ -36,15 +36,20 @@ class Editor {
 
   EditedBoard& board() { return board_; }
   EditorHost& host() { return host_; }
-  /// Notes that the sysop changed something since the last save.
-  void Touch() { unsaved_ = true; }
-  bool unsaved() const { return unsaved_; }
+  /// True when the files as they would be saved differ from the files as read or last saved.
+  bool unsaved() const { return !board_.ChangedFiles().empty(); }
+  /// Takes back the last change (Ctrl+Z); false when there is none left.
+  bool Undo();
+  /// How many changes Ctrl+Z can take back.
+  size_t undo_depth() const { return undo_.size(); }
+  /// The most changes kept for Ctrl+Z.
+  static constexpr size_t kUndoLimit = 100;
   void Beep() { host_.beep(); }
   void Say(std::string message) { message_ = std::move(message); }
   /// Refuses a key: a beep, and a message when there is one.
   void Refuse(const std::string& message = "");
   /// Shows the cursor on a cell after the drawing (a field being edited).
-  void CursorAt(int column, int row) { cursor_column_ = column, cursor_row_ = row; }
+  void CursorAt(int column, int row);
 
   void Push(std::unique_ptr<View> view);
   void Pop();
@@ -65,15 +70,29 @@ class Editor {
   /// DORVEX.SWP as it is on the disk at the moment of writing.
   void WriteFiles(std::vector<NewFile> files, const std::function<void(Editor&)>& then,
                   const std::vector<int>& run_positions = {});
+  void Handle(const Key& key);
+
+  /// The records at one moment, and their bytes to compare.
+  struct Snapshot {
+    INIStuff ini;
+    SwapStuff swap;
+    std::vector<HolidayStuff> holidays;
+    std::vector<uint8_t> bytes;
+  };
+  Snapshot Take() const;
+  /// Keeps the records as they were before the key just handled when it changed them; a run
+  /// of typing in one field is one change.
+  void NoteChange(bool typing);
 
   EditorHost host_;
   EditedBoard board_;
   std::vector<std::unique_ptr<View>> views_;
   std::vector<std::unique_ptr<View>> gone_;  // popped during the current key
   std::string message_;
-  bool unsaved_ = false;
   bool done_ = false;
-  int cursor_column_ = 0, cursor_row_ = 0;
+  Snapshot last_;               // the records after the last key
+  std::vector<Snapshot> undo_;  // the records before each change, the latest last
+  bool typing_ = false;         // the last key typed into a field and changed it
 };
 
 }  // namespace dorvex::ctl::editor

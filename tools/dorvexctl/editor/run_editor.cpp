@@ -1,11 +1,15 @@
 #include "editor/run_editor.h"
 
+#include <algorithm>
+
 #include "commands/commands.h"
 #include "console/keyboard.h"
 #include "console/palette.h"
 #include "console/video.h"
 #include "console/video_startup.h"
 #include "editor/widgets/buffered_display.h"
+#include "editor/widgets/canvas.h"
+#include "editor/widgets/look.h"
 #include "editor/editor.h"
 #include "platform/terminal/terminal_posix.h"
 #include "platform/terminal/terminal_session_posix.h"
@@ -20,9 +24,9 @@ int RunEditor(CtlContext& ctx) {
     return kExitUsage;
   }
   TerminalSize size = TerminalSession::Size();
-  if (size.columns < kScreenColumns || size.rows < kScreenRows) {
+  if (size.columns < kLeastColumns || size.rows < kLeastRows) {
     ctx.err << "dorvexctl edit: the terminal has " << size.columns << " columns and " << size.rows
-            << " rows; the editor needs at least 80 x 25. Make the window larger and start it again.\n";
+            << " rows; the editor needs at least 80 x 24. Make the window larger and start it again.\n";
     return kExitUsage;
   }
   BoardFiles files;
@@ -40,7 +44,6 @@ int RunEditor(CtlContext& ctx) {
     ctx.err << "dorvexctl edit: cannot set the terminal's input mode; no file was changed.\n";
     return kExitUsage;
   }
-  AttachDisplay(&display);
 
   EditorHost host{ctx, [&session] { session.Bell(); }};
   host.guarded = [&session](const std::function<int()>& write) {
@@ -49,17 +52,27 @@ int RunEditor(CtlContext& ctx) {
     session.ReleaseSignals();
     return result;
   };
+  // The editor is drawn at the terminal's size; a smaller window than it needs shows the
+  // top left of the least size until it grows again.
+  auto take_size = [&display] {
+    TerminalSize now = TerminalSession::Size();
+    EditorCanvas().Resize(std::max<int>(now.columns, kLeastColumns), std::max<int>(now.rows, kLeastRows));
+    display.Clip(now.columns, now.rows);
+    display.Invalidate();
+  };
+  take_size();
   Editor editor(host, files);
   bool input_ended = false;
   while (!editor.done()) {
-    if (session.TakeResize()) display.Invalidate();
+    if (session.TakeResize()) take_size();
     editor.Draw();
-    display.Flush();
+    display.Flush(EditorCanvas());
     while (!KeyPressed() && !keys.AtEnd()) {
       session.WaitForInput();
       if (session.TakeResize()) {
-        display.Invalidate();
-        display.Flush();
+        take_size();
+        editor.Draw();
+        display.Flush(EditorCanvas());
       }
     }
     if (keys.AtEnd() && !KeyPressed()) {
@@ -69,7 +82,6 @@ int RunEditor(CtlContext& ctx) {
     uint16_t word = GetKey();
     editor.HandleKey(Key{word, Extended});
   }
-  AttachDisplay(nullptr);
   session.End();
   if (input_ended) {
     ctx.err << "dorvexctl edit: the terminal's input ended; " << (editor.unsaved() ? "the changes were not saved" : "nothing was changed")

@@ -36,7 +36,6 @@ bool OnlyPositionsDiffer(const DataFile& before, const DataFile& after) {
 void Editor::Save(std::function<void(Editor&)> then) {
   std::vector<NewFile> changed = board_.ChangedFiles();
   if (changed.empty()) {
-    unsaved_ = false;
     Say("Nothing to save: the files are as they were read.");
     if (then) then(*this);
     return;
@@ -130,7 +129,6 @@ void Editor::WriteFiles(std::vector<NewFile> files, const std::function<void(Edi
            (replaced == 0 ? "No file was changed." : "Saved only " + names + "."));
     return;
   }
-  unsaved_ = false;
   Say(names.empty() ? "Nothing to save: the files are as they were read." : "Saved " + names + ".");
   if (then) then(*this);
 }

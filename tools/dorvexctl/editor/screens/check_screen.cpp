@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "board/board_view.h"
@@ -13,27 +14,12 @@ namespace dorvex::ctl::editor {
 
 namespace {
 
-constexpr int kRows = kBottomRow - kTopRow - 4;
-constexpr int kDetailRow = kTopRow + kRows + 1;
+/// The inside's rows below the heading line: the list, a rule, and the chosen problem's
+/// detail, which takes the rows its wrapped text needs (at least 2, at most half of them).
+int InsideRows() { return BottomRow() - TopRow(); }
+int DetailRows(size_t lines) { return std::clamp(static_cast<int>(lines), 2, InsideRows() / 2); }
 
 std::string Cp437(const std::string& utf8) { return Utf8ToCp437(utf8).value_or(utf8); }
-
-/// Lines of at most `width` characters, broken at blanks.
-std::vector<std::string> Wrap(const std::string& text, size_t width) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = std::min(text.size(), start + width);
-    if (end < text.size()) {
-      size_t blank = text.rfind(' ', end);
-      if (blank != std::string::npos && blank > start) end = blank;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end;
-    while (start < text.size() && text[start] == ' ') ++start;
-  }
-  return lines;
-}
 
 /// The screen that shows the field a problem's place names: "DORVEX.SWP entry 3 TargetFile",
 /// "DORVEX.DAT record 12 (Christmas) HData2", "DORVEX.INI SourcePath".
@@ -63,7 +49,9 @@ std::unique_ptr<View> ScreenOfPlace(const std::string& place) {
 class CheckView : public View {
  public:
   std::string Heading() const override { return "Check"; }
-  std::string KeyLine() const override { return "\x18\x19 PgUp PgDn Choose  Enter Go to the field  Esc Back  F1 Help"; }
+  std::string KeyLine() const override {
+    return "\x18\x19 PgUp PgDn Choose  Enter Go to the field  Esc Back  F1 Help  F10 Quit";
+  }
   std::string Help() const override {
     return "The problems a run would meet or hide with the files as they are in the\n"
            "editor (saved or not), as dorvexctl check finds them; the screens and\n"
@@ -71,30 +59,47 @@ class CheckView : public View {
            "Enter on a problem opens the field it names.";
   }
   void Resume(Editor& editor) override { Run(editor); }
+  bool Reload(Editor& editor) override {
+    Run(editor);
+    return true;
+  }
   void Draw(Editor& editor) override {
     if (!ran_) Run(editor);
     int count = static_cast<int>(problems_.size());
     if (count == 0) {
-      Put(kLeftColumn, kTopRow, kInsideWidth, "No problems found.", FieldAt());
+      Put(kLeftColumn, TopRow(), InsideWidth(), "No problems found.", FieldAt());
       return;
     }
-    cursor_.Clamp(count, kRows);
-    Put(kLeftColumn, kTopRow, kInsideWidth,
+    // The detail's rows fit the longest problem, so that the list keeps its height.
+    size_t longest = 0;
+    for (const Problem& p : problems_) {
+      longest = std::max(longest, WrapText(Cp437(FormatProblem(p)), static_cast<size_t>(InsideWidth())).size());
+    }
+    list_rows_ = InsideRows() - 1 - DetailRows(longest);
+    cursor_.Clamp(count, list_rows_);
+    std::vector<std::string> lines = WrapText(Cp437(FormatProblem(problems_[static_cast<size_t>(cursor_.selected)])),
+                     static_cast<size_t>(InsideWidth()));
+    Put(kLeftColumn, TopRow(), InsideWidth(),
         std::to_string(count) + (count == 1 ? " problem" : " problems") + " found:", FieldAt());
-    for (int r = 0; r < kRows && cursor_.top + r < count; ++r) {
+    for (int r = 0; r < list_rows_ && cursor_.top + r < count; ++r) {
       const Problem& p = problems_[static_cast<size_t>(cursor_.top + r)];
-      Put(kLeftColumn, kTopRow + 1 + r, kInsideWidth, Cp437(p.place + ": " + p.what),
+      Put(kLeftColumn, TopRow() + 1 + r, InsideWidth() - 1, Cp437(p.place + ": " + p.what),
           cursor_.top + r == cursor_.selected ? SelectedAt() : NormalAt());
     }
-    std::vector<std::string> lines = Wrap(Cp437(FormatProblem(problems_[static_cast<size_t>(cursor_.selected)])), kInsideWidth);
-    Put(kLeftColumn, kDetailRow, kInsideWidth, std::string(kInsideWidth, '\xC4'), NormalAt());
-    for (int i = 0; i < 3 && i < static_cast<int>(lines.size()); ++i) {
-      Put(kLeftColumn, kDetailRow + 1 + i, kInsideWidth, lines[static_cast<size_t>(i)], FieldAt());
+    DrawScrollMarks(kLeftColumn + InsideWidth() - 1, TopRow() + 1, list_rows_, cursor_.top, count);
+    int detail_row = TopRow() + 1 + list_rows_;
+    int detail_rows = BottomRow() - detail_row;
+    Put(kLeftColumn, detail_row, InsideWidth(), std::string(static_cast<size_t>(InsideWidth()), '\xC4'), NormalAt());
+    for (int i = 0; i < detail_rows && i < static_cast<int>(lines.size()); ++i) {
+      std::string line = lines[static_cast<size_t>(i)];
+      // A detail longer than its rows ends in an ellipsis; the rows grow with the window.
+      if (i == detail_rows - 1 && static_cast<int>(lines.size()) > detail_rows) line = Fit(line, static_cast<size_t>(InsideWidth() - 3)) + "...";
+      Put(kLeftColumn, detail_row + 1 + i, InsideWidth(), line, FieldAt());
     }
   }
   void HandleKey(const Key& key, Editor& editor) override {
     int count = static_cast<int>(problems_.size());
-    if (cursor_.HandleKey(key, count, kRows)) return;
+    if (cursor_.HandleKey(key, count, std::max(1, list_rows_))) return;
     if (key.IsControl(Enter) && count > 0) {
       std::unique_ptr<View> target = ScreenOfPlace(problems_[static_cast<size_t>(cursor_.selected)].place);
       if (!target) {
@@ -120,6 +125,7 @@ class CheckView : public View {
   }
 
   bool ran_ = false;
+  int list_rows_ = 1;
   Problems problems_;
   ListCursor cursor_;
 };

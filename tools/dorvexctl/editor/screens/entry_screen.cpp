@@ -13,9 +13,9 @@ namespace dorvex::ctl::editor {
 namespace {
 
 constexpr int kLabelWidth = 18;
-constexpr int kNamesHeading = kTopRow + 7;
-constexpr int kFirstNameRow = kNamesHeading + 1;
-constexpr int kNameRows = kBottomRow - kFirstNameRow + 1;
+int NamesHeading() { return TopRow() + 7; }
+int FirstNameRow() { return NamesHeading() + 1; }
+int NameRows() { return BottomRow() - FirstNameRow() + 1; }
 
 std::string OnOff(int value) { return SwitchName(static_cast<uint8_t>(value)); }
 
@@ -25,9 +25,9 @@ class EntryView : public View {
 
   std::string Heading() const override { return "Swap list entry " + std::to_string(entry_); }
   std::string KeyLine() const override {
-    if (name_edit_) return "Type the name  Enter Keep  Esc Undo  \x18\x19 Keep and move";
-    if (in_names_) return "Enter/type Edit  Ins Insert  Del Delete  Ctrl+\x18\x19 Move  Tab Fields  Esc Back";
-    return "Tab/\x18\x19 Next field  \x1b\x1a Choose/move  Tab from the last field: names  Esc Back";
+    if (name_edit_) return "Type the name  Enter Keep  Esc Undo  \x18\x19 Keep and move  F2 Save  F10 Quit";
+    if (in_names_) return "Enter Edit  Ins New  Del Remove  Ctrl+\x18\x19 Move  Tab Fields  Esc Back  F10 Quit";
+    return "Tab/\x18\x19 Next field  \x1b\x1a Choose/move  Tab at the end: names  Esc Back  F10 Quit";
   }
   std::string Help() const override {
     return "The fields of one target screen, and below them its names.\n"
@@ -37,7 +37,7 @@ class EntryView : public View {
            "Names: up to 100 alternative screens, each without its extension\n"
            "(8 characters). Enter or typing edits the chosen name; Enter keeps it,\n"
            "Esc undoes it. Ins puts an empty name before the chosen one, Del\n"
-           "removes it, Ctrl+Up and Ctrl+Down move it.\n"
+           "removes it (after asking), Ctrl+Up and Ctrl+Down move it.\n"
            "\x10 marks the rotation position (Position): a sequential rotation goes\n"
            "on with the name after it. The mark stays on its name when names are\n"
            "inserted, removed or moved.\n"
@@ -57,35 +57,39 @@ class EntryView : public View {
       }
     }
     int column = 0, row = 0;
-    form_.Draw(kTopRow, kLabelWidth, !in_names_, &column, &row);
+    form_.Draw(TopRow(), kLabelWidth, !in_names_, &column, &row);
     if (column > 0) editor.CursorAt(column, row);
 
     int count = Count(e);
-    names_.Clamp(count, kNameRows);
-    Put(kLeftColumn, kNamesHeading, kInsideWidth,
-        "Names (" + std::to_string(LastUsedPosition(e)) + " positions used of 100; \x10 marks the rotation position)",
+    names_.Clamp(count, NameRows());
+    // The legend of the rotation mark only while the mark is on a name of the list.
+    bool marked = e.LastDone >= 1 && e.LastDone <= count;
+    Put(kLeftColumn, NamesHeading(), InsideWidth(),
+        "Names (" + std::to_string(LastUsedPosition(e)) + " positions used of 100" +
+            (marked ? "; \x10 marks the rotation position)" : ")"),
         FieldAt());
-    for (int r = 0; r < kNameRows; ++r) {
+    for (int r = 0; r < NameRows(); ++r) {
       int position = names_.top + r + 1;
       if (position > count) {
-        Put(kLeftColumn, kFirstNameRow + r, kInsideWidth, "", NormalAt());
+        Put(kLeftColumn, FirstNameRow() + r, InsideWidth(), "", NormalAt());
         continue;
       }
       bool chosen = in_names_ && position - 1 == names_.selected;
       std::string number = std::to_string(position);
       std::string lead = std::string(e.LastDone == position ? "\x10" : " ") + std::string(4 - number.size(), ' ') +
                          number + "  ";
-      Put(kLeftColumn, kFirstNameRow + r, static_cast<int>(lead.size()), lead, NormalAt());
+      Put(kLeftColumn, FirstNameRow() + r, static_cast<int>(lead.size()), lead, NormalAt());
       int name_column = kLeftColumn + static_cast<int>(lead.size());
       if (chosen && name_edit_) {
-        editor.CursorAt(name_edit_->Draw(name_column, kFirstNameRow + r, 9, EditAt()), kFirstNameRow + r);
+        editor.CursorAt(name_edit_->Draw(name_column, FirstNameRow() + r, 9, EditAt()), FirstNameRow() + r);
       } else {
         std::string name = e.Name(position).Text();
         if (name.empty()) name = position > LastUsedPosition(e) ? "(new)" : "(empty)";
-        Put(name_column, kFirstNameRow + r, 9, name, chosen ? SelectedAt() : FieldAt());
+        Put(name_column, FirstNameRow() + r, 9, name, chosen ? SelectedAt() : FieldAt());
       }
-      Put(name_column + 9, kFirstNameRow + r, kInsideWidth - static_cast<int>(lead.size()) - 9, "", NormalAt());
+      Put(name_column + 9, FirstNameRow() + r, InsideWidth() - static_cast<int>(lead.size()) - 9, "", NormalAt());
     }
+    DrawScrollMarks(kLeftColumn + 16, FirstNameRow(), NameRows(), names_.top, count);
   }
 
   void HandleKey(const Key& key, Editor& editor) override {
@@ -105,10 +109,15 @@ class EntryView : public View {
     }
   }
 
+  bool Reload(Editor&) override {
+    name_edit_.reset();
+    form_.Reload();
+    return true;
+  }
+
   void Commit(Editor& editor) override {
     if (name_edit_) KeepName(editor);
     FormOutcome out = form_.Leave();
-    if (out.changed) editor.Touch();
     if (!out.message.empty()) editor.Refuse(out.message);
   }
 
@@ -134,7 +143,6 @@ class EntryView : public View {
     Str<8>& name = Entry(editor).Name(Position());
     if (name_edit_->text() != name.Text()) {
       name.Assign(name_edit_->text());
-      editor.Touch();
     }
     name_edit_.reset();
   }
@@ -158,9 +166,10 @@ class EntryView : public View {
       if (key.IsControl(Enter)) return;
     }
     int count = Count(e);
-    if (names_.HandleKey(key, count, kNameRows)) return;
+    if (names_.HandleKey(key, count, NameRows())) return;
     if (key.IsControl(Enter)) {
       name_edit_ = LineEdit(e.Name(Position()).Text(), Str<8>::kMax);
+      name_edit_->Select();
     } else if (key.IsRefused()) {
       editor.Refuse("Only characters of code page 437 can be stored.");
     } else if (key.IsTyped()) {
@@ -171,15 +180,21 @@ class EntryView : public View {
         editor.Refuse("Position 100 holds a name: remove one before inserting.");
         return;
       }
-      editor.Touch();
       name_edit_ = LineEdit("", Str<8>::kMax);
     } else if (key.Is(DelKey)) {
       if (Position() > LastUsedPosition(e)) {
         editor.Refuse("There is no name here to remove.");
         return;
       }
-      DeleteName(e, Position());
-      editor.Touch();
+      int entry = entry_, position = Position();
+      editor.Push(Question("Remove a name", {"Remove the name " + e.Name(position).Text() + " at position " +
+                                                 std::to_string(position) + " of entry " + std::to_string(entry) + "?",
+                                             "The names after it move up one place."},
+                           {{'Y', "Remove it",
+                             [entry, position](Editor& again) {
+                               DeleteName(again.board().swap.Entry(entry), position);
+                             }},
+                            {'N', "Keep it", nullptr}}));
     } else if (key.Is(CtrlUpKey) || key.Is(CtrlDownKey)) {
       int step = key.Is(CtrlUpKey) ? -1 : 1;
       if (Position() + step > count || !MoveName(e, Position(), step)) {
@@ -187,7 +202,6 @@ class EntryView : public View {
         return;
       }
       names_.selected += step;
-      editor.Touch();
     } else if (key.IsControl(Tab)) {
       in_names_ = false;
       form_.Focus(0);

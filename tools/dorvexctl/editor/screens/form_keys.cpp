@@ -6,7 +6,6 @@ namespace dorvex::ctl::editor {
 
 bool FormTakesKey(Form& form, const Key& key, Editor& editor) {
   FormOutcome out = form.HandleKey(key);
-  if (out.changed) editor.Touch();
   if (!out.message.empty()) editor.Say(out.message);
   if (out.result == FormOutcome::Result::kRefused) editor.Beep();
   return out.result != FormOutcome::Result::kNotMine;

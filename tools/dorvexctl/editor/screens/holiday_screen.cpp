@@ -42,17 +42,23 @@ class HolidayView : public View {
     HolidayStuff& h = records[record_];
     if (form_.size() == 0 || kind_ != h.HolidayType) Build(h);
     int column = 0, row = 0;
-    form_.Draw(kTopRow, kLabelWidth, true, &column, &row);
+    form_.Draw(TopRow(), kLabelWidth, true, &column, &row);
     if (column > 0) editor.CursorAt(column, row);
-    int below = kTopRow + static_cast<int>(form_.size()) + 1;
+    int below = TopRow() + static_cast<int>(form_.size()) + 1;
     std::vector<int> places = InternalPlaces(records);
     std::string rule = RuleInWords(h, places[record_]);
     std::string date = DatesInYear(records, editor.host().ctx.now.year)[record_];
-    Put(kLeftColumn, below, kInsideWidth, Fit("Rule", kLabelWidth + 1) + Utf8ToCp437(rule).value_or(rule), FieldAt());
-    Put(kLeftColumn, below + 1, kInsideWidth,
+    std::vector<std::string> rule_lines =
+        WrapText(Utf8ToCp437(rule).value_or(rule), static_cast<size_t>(InsideWidth() - kLabelWidth - 1));
+    for (size_t i = 0; i < rule_lines.size(); ++i) {
+      Put(kLeftColumn, below, InsideWidth(), Fit(i == 0 ? "Rule" : "", kLabelWidth + 1) + rule_lines[i], FieldAt());
+      ++below;
+    }
+    --below;
+    Put(kLeftColumn, below + 1, InsideWidth(),
         Fit("In " + std::to_string(editor.host().ctx.now.year), kLabelWidth + 1) + date, FieldAt());
     if (record_ >= static_cast<size_t>(HoliArrayLimit)) {
-      Put(kLeftColumn, below + 3, kInsideWidth, "A run reads only the first 700 records: this one is never used.",
+      Put(kLeftColumn, below + 3, InsideWidth(), "A run reads only the first 700 records: this one is never used.",
           FieldAt());
     }
   }
@@ -61,9 +67,16 @@ class HolidayView : public View {
     FormScreenKey(form_, key, editor);
   }
 
+  bool Reload(Editor& editor) override {
+    std::vector<HolidayStuff>& records = editor.board().holidays;
+    if (record_ >= records.size()) return false;
+    Build(records[record_]);  // the fields are bound to the record anew
+    form_.Reload();
+    return true;
+  }
+
   void Commit(Editor& editor) override {
     FormOutcome out = form_.Leave();
-    if (out.changed) editor.Touch();
     if (!out.message.empty()) editor.Refuse(out.message);
   }
 

@@ -41,17 +41,19 @@ class MainMenuView : public View {
            "Save writes only the files that changed, each through a new file that\n"
            "takes the old one's place, so a file is never half-written.\n"
            "F10 (or Quit) leaves the editor and asks first when changes are not saved.\n"
-           "Ctrl+C leaves at once and changes no file.";
+           "Ctrl+C leaves too, asking first in the same way.\n"
+           "Ctrl+Z undoes the last change, and the one before, back to the files as read.";
   }
   void Draw(Editor& editor) override {
     for (int i = 0; i < kCount; ++i) {
       bool chosen = i == cursor_.selected;
-      Put(8, 7 + 2 * i, 14, std::string("  ") + kItems[i].name, chosen ? SelectedAt() : FieldAt());
-      Put(24, 7 + 2 * i, 54, kItems[i].about, NormalAt());
+      Put(8, TopRow() + 2 + 2 * i, 14, std::string("  ") + kItems[i].name, chosen ? SelectedAt() : FieldAt());
+      Put(24, TopRow() + 2 + 2 * i, InsideWidth() - 21, kItems[i].about, NormalAt());
     }
     const BoardFiles& read = editor.board().read;
-    Put(8, 21, 70, FileLine(read.ini, kINISize, false) + "   " + FileLine(read.swap, kSwapSize, false), DimAt());
-    Put(8, 22, 70, FileLine(read.dat, kHolidaySize, true), DimAt());
+    Put(8, BottomRow() - 1, InsideWidth() - 5,
+        FileLine(read.ini, kINISize, false) + "   " + FileLine(read.swap, kSwapSize, false), DimAt());
+    Put(8, BottomRow(), InsideWidth() - 5, FileLine(read.dat, kHolidaySize, true), DimAt());
   }
   void HandleKey(const Key& key, Editor& editor) override {
     if (cursor_.HandleKey(key, kCount, kCount)) return;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -15,8 +16,8 @@ namespace dorvex::ctl::editor {
 
 namespace {
 
-constexpr int kFirstRow = kTopRow + 2;
-constexpr int kRows = kBottomRow - kFirstRow + 1;
+int FirstRow() { return TopRow() + 2; }
+int ListRows() { return BottomRow() - FirstRow() + 1; }
 
 std::optional<TodayDate> DateOf(const std::string& text) {
   unsigned year = 0, month = 0, day = 0;
@@ -34,7 +35,9 @@ std::optional<TodayDate> DateOf(const std::string& text) {
 class PreviewView : public View {
  public:
   std::string Heading() const override { return "Preview"; }
-  std::string KeyLine() const override { return "Type a date  Enter Show  \x18\x19 PgUp PgDn Scroll  Esc Back  F1 Help"; }
+  std::string KeyLine() const override {
+    return "Type a date  Enter Show  \x18\x19 PgUp PgDn Scroll  Esc Back  F1 Help  F10 Quit";
+  }
   std::string Help() const override {
     return "What a run on the date would install, with the files as they are in the\n"
            "editor (saved or not), as dorvexctl preview shows it. Nothing is written.\n"
@@ -46,21 +49,49 @@ class PreviewView : public View {
       std::snprintf(text, sizeof text, "%04u-%02u-%02u", editor.host().ctx.now.year % 10000u, editor.host().ctx.now.month % 100u,
                     editor.host().ctx.now.day % 100u);
       date_ = LineEdit(text, 10);
+      date_.Select();
       Run(editor);
     }
-    Put(kLeftColumn, kTopRow, 6, "Date", NormalAt());
-    editor.CursorAt(date_.Draw(kLeftColumn + 6, kTopRow, 11, EditAt()), kTopRow);
-    Put(kLeftColumn + 18, kTopRow, kInsideWidth - 18, "(YYYY-MM-DD, Enter shows it)", NormalAt());
-    for (int r = 0; r < kRows; ++r) {
-      size_t index = static_cast<size_t>(top_ + r);
-      Put(kLeftColumn, kFirstRow + r, kInsideWidth, index < lines_.size() ? lines_[index] : "", NormalAt());
+    Put(kLeftColumn, TopRow(), 6, "Date", NormalAt());
+    editor.CursorAt(date_.Draw(kLeftColumn + 6, TopRow(), 11, EditAt()), TopRow());
+    Put(kLeftColumn + 18, TopRow(), InsideWidth() - 18, "(YYYY-MM-DD, Enter shows it)", NormalAt());
+    // The lines wrap at the box's width, a continuation indented under its line's text; a
+    // line that tells of a screen not found stands out, with its continuation.
+    shown_.clear();
+    alert_.clear();
+    size_t width = static_cast<size_t>(InsideWidth() - 1);
+    for (const std::string& line : lines_) {
+      size_t indent = std::min<size_t>(line.find_first_not_of(' ') == std::string::npos ? 0 : line.find_first_not_of(' '), 20);
+      bool alert = line.find("NOT FOUND") != std::string::npos;
+      std::vector<std::string> pieces = WrapText(line, width);
+      shown_.push_back(pieces.empty() ? "" : pieces[0]);
+      alert_.push_back(alert);
+      std::string rest;
+      for (size_t i = 1; i < pieces.size(); ++i) rest += (rest.empty() ? "" : " ") + pieces[i];
+      if (rest.empty()) continue;
+      for (const std::string& piece : WrapText(rest, width - indent - 2)) {
+        shown_.push_back(std::string(indent + 2, ' ') + piece);
+        alert_.push_back(alert);
+      }
     }
+    top_ = std::clamp(top_, 0, std::max(0, static_cast<int>(shown_.size()) - ListRows()));
+    for (int r = 0; r < ListRows(); ++r) {
+      size_t index = static_cast<size_t>(top_ + r);
+      bool shown = index < shown_.size();
+      Put(kLeftColumn, FirstRow() + r, InsideWidth() - 1, shown ? shown_[index] : "",
+          shown && alert_[index] ? AlertAt() : NormalAt());
+    }
+    DrawScrollMarks(kLeftColumn + InsideWidth() - 1, FirstRow(), ListRows(), top_, static_cast<int>(shown_.size()));
+  }
+  bool Reload(Editor& editor) override {
+    if (ran_) Run(editor);
+    return true;
   }
   void HandleKey(const Key& key, Editor& editor) override {
-    int count = static_cast<int>(lines_.size());
-    int step = key.Is(UpKey) ? -1 : key.Is(DownKey) ? 1 : key.Is(PgUp) ? -kRows : key.Is(PgDown) ? kRows : 0;
+    int count = static_cast<int>(shown_.size());
+    int step = key.Is(UpKey) ? -1 : key.Is(DownKey) ? 1 : key.Is(PgUp) ? -ListRows() : key.Is(PgDown) ? ListRows() : 0;
     if (step != 0) {
-      top_ = std::clamp(top_ + step, 0, std::max(0, count - kRows));
+      top_ = std::clamp(top_ + step, 0, std::max(0, count - ListRows()));
       return;
     }
     if (key.IsControl(Enter)) {
@@ -96,6 +127,8 @@ class PreviewView : public View {
   bool ran_ = false;
   LineEdit date_;
   std::vector<std::string> lines_;
+  std::vector<std::string> shown_;  // the lines as wrapped at the last drawing
+  std::vector<bool> alert_;         // which of them tell of a screen not found
   int top_ = 0;
 };
 

@@ -67,21 +67,25 @@ class SettingsView : public View {
       if (!focus_key_.empty()) form_.FocusKey(focus_key_);
     }
     int column = 0, row = 0;
-    form_.Draw(kTopRow, kLabelWidth, true, &column, &row);
+    form_.Draw(TopRow(), kLabelWidth, true, &column, &row);
     if (column > 0) editor.CursorAt(column, row);
-    int below = kTopRow + static_cast<int>(form_.size()) + 1;
-    Put(kLeftColumn, below, kInsideWidth,
+    int below = TopRow() + static_cast<int>(form_.size()) + 1;
+    Put(kLeftColumn, below, InsideWidth(),
         "A run adds " + CodesAdded(ClearScreenCode(ini.ClrScrType), ColourCode(ini.ClrScrType)) +
             " in front of an installed screen,",
         NormalAt());
-    Put(kLeftColumn, below + 1, kInsideWidth, "and " + CodesAdded(PauseCode(ini.PauseScrType), "") + " at its end.",
+    Put(kLeftColumn, below + 1, InsideWidth(), "and " + CodesAdded(PauseCode(ini.PauseScrType), "") + " at its end.",
         NormalAt());
     if (ini.ArchiveFile.IsEmpty()) {
-      Put(kLeftColumn, below + 3, kInsideWidth, "No archive: the screens lie in the screens directory.", NormalAt());
+      Put(kLeftColumn, below + 3, InsideWidth(), "No archive: the screens lie in the screens directory.", NormalAt());
     }
   }
   void HandleKey(const Key& key, Editor& editor) override {
     FormScreenKey(form_, key, editor);
+  }
+  bool Reload(Editor&) override {
+    form_.Reload();
+    return true;
   }
 
  private:

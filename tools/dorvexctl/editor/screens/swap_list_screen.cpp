@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/names.h"
 #include "editor/editor.h"
 #include "editor/widgets/list_cursor.h"
@@ -8,8 +10,8 @@ namespace dorvex::ctl::editor {
 
 namespace {
 
-constexpr int kFirstRow = kTopRow + 1;
-constexpr int kRows = kBottomRow - kFirstRow + 1;
+int FirstRow() { return TopRow() + 1; }
+int ListRows() { return BottomRow() - FirstRow() + 1; }
 
 int NameCount(const SwapEntry& e) {
   int count = 0;
@@ -17,18 +19,22 @@ int NameCount(const SwapEntry& e) {
   return count;
 }
 
-/// One line of the table, 76 characters.
+/// The directory column's width: what is left of the table's width (75 characters at the
+/// least, and a column for the scroll marks).
+size_t DirectoryWidth() { return static_cast<size_t>(std::max(20, InsideWidth() - 56)); }
+
+/// One line of the table.
 std::string EntryLine(int i, const SwapEntry& e) {
   std::string number = std::to_string(i);
   return Fit(std::string(3 - number.size(), ' ') + number, 4) + Fit(e.TargetFile.Text(), 9) +
-         Fit(e.TargetFilePath.Text(), 21) + Fit(e.OnOffSwitch == 1 ? "On" : "Off", 7) +
+         Fit(e.TargetFilePath.Text(), DirectoryWidth()) + Fit(e.OnOffSwitch == 1 ? "On" : "Off", 7) +
          Fit(e.HolidayFlag == 1 ? "On" : "Off", 9) + Fit(SequenceName(e.SequenceType), 11) +
          Fit(std::to_string(e.LastDone), 9) + Fit(std::to_string(NameCount(e)), 6);
 }
 
 class SwapListView : public View {
  public:
-  explicit SwapListView(int select) { cursor_.selected = select - 1, cursor_.Clamp(SwapMax, kRows); }
+  explicit SwapListView(int select) { cursor_.selected = select - 1; }
   std::string Heading() const override { return "Swap list (DORVEX.SWP)"; }
   std::string KeyLine() const override { return "\x18\x19 PgUp PgDn Choose  Enter Open entry  Esc Back  F1 Help  F2 Save  F10 Quit"; }
   std::string Help() const override {
@@ -43,17 +49,19 @@ class SwapListView : public View {
            "Enter opens an entry to edit its fields and its names.";
   }
   void Draw(Editor& editor) override {
-    Put(kLeftColumn, kTopRow, kInsideWidth,
-        Fit("  #", 4) + Fit("Target", 9) + Fit("Directory", 21) + Fit("Active", 7) + Fit("Holidays", 9) +
+    cursor_.Clamp(SwapMax, ListRows());
+    Put(kLeftColumn, TopRow(), InsideWidth(),
+        Fit("  #", 4) + Fit("Target", 9) + Fit("Directory", DirectoryWidth()) + Fit("Active", 7) + Fit("Holidays", 9) +
             Fit("Mode", 11) + Fit("Position", 9) + "Names", FieldAt());
-    for (int r = 0; r < kRows && cursor_.top + r < SwapMax; ++r) {
+    for (int r = 0; r < ListRows() && cursor_.top + r < SwapMax; ++r) {
       int i = cursor_.top + r + 1;
-      Put(kLeftColumn, kFirstRow + r, kInsideWidth, EntryLine(i, editor.board().swap.Entry(i)),
+      Put(kLeftColumn, FirstRow() + r, InsideWidth() - 1, EntryLine(i, editor.board().swap.Entry(i)),
           i - 1 == cursor_.selected ? SelectedAt() : NormalAt());
     }
+    DrawScrollMarks(kLeftColumn + InsideWidth() - 1, FirstRow(), ListRows(), cursor_.top, SwapMax);
   }
   void HandleKey(const Key& key, Editor& editor) override {
-    if (cursor_.HandleKey(key, SwapMax, kRows)) return;
+    if (cursor_.HandleKey(key, SwapMax, ListRows())) return;
     if (key.IsControl(Enter)) {
       editor.Push(EntryScreen(cursor_.selected + 1));
     } else if (key.IsControl(Esc)) {

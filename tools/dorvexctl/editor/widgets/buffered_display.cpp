@@ -4,25 +4,23 @@
 
 namespace dorvex::ctl::editor {
 
-void BufferedDisplay::ShowCells(int first, const uint16_t* cells, int count) {
-  for (int i = 0; i < count; ++i) {
-    int index = first + i;
-    if (index >= 0 && index < kScreenCells) wanted_[static_cast<size_t>(index)] = cells[i];
-  }
-}
-
-void BufferedDisplay::Flush() {
+void BufferedDisplay::Flush(const Canvas& canvas) {
   terminal_.HideCursor();
-  for (int row = 0; row < kScreenRows; ++row) {
-    auto begin = wanted_.begin() + row * kScreenColumns;
-    auto shown = shown_.begin() + row * kScreenColumns;
-    if (valid_ && std::equal(begin, begin + kScreenColumns, shown)) continue;
-    terminal_.ShowCells(row * kScreenColumns, &*begin, kScreenColumns);
-    std::copy(begin, begin + kScreenColumns, shown);
+  size_t columns = static_cast<size_t>(canvas.columns());
+  if (shown_.size() != static_cast<size_t>(canvas.rows()) || (!shown_.empty() && shown_[0].size() != columns)) {
+    shown_.assign(static_cast<size_t>(canvas.rows()), {});
   }
-  valid_ = true;
-  if (visible_) {
-    terminal_.MoveCursor(column_, row_);
+  int rows = clip_rows_ > 0 ? std::min(clip_rows_, canvas.rows()) : canvas.rows();
+  int width = clip_columns_ > 0 ? std::min(clip_columns_, canvas.columns()) : canvas.columns();
+  for (int row = 1; row <= rows; ++row) {
+    const uint16_t* cells = canvas.RowCells(row);
+    std::vector<uint16_t>& shown = shown_[static_cast<size_t>(row - 1)];
+    if (shown.size() == columns && std::equal(cells, cells + columns, shown.begin())) continue;
+    terminal_.ShowRow(row, cells, width);
+    shown.assign(cells, cells + columns);
+  }
+  if (canvas.cursor_column() > 0) {
+    terminal_.MoveCursor(canvas.cursor_column(), canvas.cursor_row());
     terminal_.ShowCursor(false);
   }
 }

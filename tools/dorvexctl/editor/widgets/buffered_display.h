@@ -1,35 +1,31 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
-#include "console/screen_type.h"
+#include "editor/widgets/canvas.h"
 #include "platform/terminal/text_display.h"
 
 namespace dorvex::ctl::editor {
 
-/// Collects what is written to the screen image and sends the terminal only the rows that
-/// differ from what it shows, once per key, so that a redraw neither flickers nor floods it.
-class BufferedDisplay : public TextDisplay {
+/// Sends the terminal only the rows of the editor's canvas that differ from what it shows,
+/// once per key, so that a redraw neither flickers nor floods it.
+class BufferedDisplay {
  public:
   explicit BufferedDisplay(TextDisplay& terminal) : terminal_(terminal) {}
-  void ShowCells(int first, const uint16_t* cells, int count) override;
-  void MoveCursor(int column, int row) override { column_ = column, row_ = row; }
-  void HideCursor() override { visible_ = false; }
-  void ShowCursor(bool) override { visible_ = true; }
 
-  /// Sends the changed rows and the cursor.
-  void Flush();
+  /// Sends the changed rows of `canvas` and its cursor.
+  void Flush(const Canvas& canvas);
   /// The terminal shows nothing known (it was resized): the next Flush sends every row.
-  void Invalidate() { valid_ = false; }
+  void Invalidate() { shown_.clear(); }
+  /// The terminal's own size when it is smaller than the canvas: only its top left is sent,
+  /// so that no row runs over into the next. 0: as large as the canvas.
+  void Clip(int columns, int rows) { clip_columns_ = columns, clip_rows_ = rows; }
 
  private:
   TextDisplay& terminal_;
-  std::array<uint16_t, kScreenCells> wanted_{};
-  std::array<uint16_t, kScreenCells> shown_{};
-  bool valid_ = false;
-  int column_ = 1, row_ = 1;
-  bool visible_ = false;
+  std::vector<std::vector<uint16_t>> shown_;  // the rows the terminal shows
+  int clip_columns_ = 0, clip_rows_ = 0;
 };
 
 }  // namespace dorvex::ctl::editor

@@ -40,10 +40,12 @@ void Form::Load() {
   const FormField& f = fields_[static_cast<size_t>(focus_)];
   if (f.type == FormField::Type::kText) {
     edit_ = LineEdit(f.get_text(), f.max_length);
+    edit_.Select();
   } else if (f.type == FormField::Type::kNumber) {
     // A stored value beyond the field's range is shown whole, not cut.
     std::string value = std::to_string(f.get_number());
     edit_ = LineEdit(value, std::max({DigitsOf(f.min), DigitsOf(f.max), value.size()}), true);
+    edit_.Select();
   }
 }
 
@@ -166,12 +168,12 @@ void Form::Draw(int row, int label_width, bool active, int* cursor_column, int* 
       std::string shown = f.name_of(f.get_number());
       for (int v : f.values) width = std::max(width, static_cast<int>(f.name_of(v).size()));
       width = std::max(width, static_cast<int>(shown.size()));
-      width = std::min(width + 2, kInsideWidth - label_width);
+      width = std::min(width + 2, InsideWidth() - label_width);
       Put(value_column, r, width, (focused ? "\x11" + shown + "\x10" : " " + shown), focused ? EditAt() : FieldAt());
       continue;
     }
     // Texts and numbers line up with the choices, which leave a cell for their mark.
-    width = std::min(width, kInsideWidth - label_width - 1);
+    width = std::min(width, InsideWidth() - label_width - 1);
     Put(value_column, r, 1, "", FieldAt());
     if (focused) {
       *cursor_column = edit_.Draw(value_column + 1, r, width, EditAt());

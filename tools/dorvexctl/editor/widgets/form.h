@@ -81,6 +81,9 @@ class Form {
   /// Focuses the field with this record name (FormField::key); false when there is none.
   bool FocusKey(const std::string& key);
 
+  /// Takes the focused field's value from the record again (after an undo).
+  void Reload() { Load(); }
+
   /// Keys that move past the first or last field are left to the caller (kNotMine).
   FormOutcome HandleKey(const Key& key);
   /// Takes the value typed into a number field, or puts the stored one back when it is no

@@ -8,7 +8,9 @@
 namespace dorvex::ctl::editor {
 
 /// A text being edited in a field that holds at most `max` code page 437 characters: typing
-/// inserts at the cursor, Backspace and Del remove, Left, Right, Home and End move.
+/// inserts at the cursor, Backspace and Del remove, Left, Right, Home and End move. A field
+/// just entered has its whole text selected: the first character typed replaces it, Del
+/// clears it, and the arrows, Home, End and Backspace leave the selection to edit in place.
 class LineEdit {
  public:
   enum class Result { kTaken, kRefused, kNotMine };
@@ -20,6 +22,9 @@ class LineEdit {
   /// beyond the field's length, outside code page 437, or not a digit in a number.
   Result HandleKey(const Key& key);
 
+  /// Selects the whole text.
+  void Select() { selected_ = true; }
+  bool selected() const { return selected_; }
   const std::string& text() const { return text_; }
   size_t cursor() const { return cursor_; }
   /// Draws the text in `width` cells, scrolled so that the cursor shows; the cursor's
@@ -31,6 +36,7 @@ class LineEdit {
   size_t max_ = 0;
   size_t cursor_ = 0;
   bool digits_only_ = false;
+  bool selected_ = false;
 };
 
 }  // namespace dorvex::ctl::editor

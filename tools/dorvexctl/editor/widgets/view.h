@@ -27,6 +27,9 @@ class View {
   virtual void Resume(Editor&) {}
   /// Takes what is being typed into a field, before a save or a quit.
   virtual void Commit(Editor&) {}
+  /// The records were put back by an undo: the view takes them again, or says false when
+  /// the record it shows is gone.
+  virtual bool Reload(Editor&) { return true; }
 };
 
 }  // namespace dorvex::ctl::editor
