@@ -51,6 +51,8 @@ class MemoryFileSystem : public FileSystem {
   int CommitTemp(FileHandle file, const std::string& name) override;
   void DiscardTemp(FileHandle file) override;
   int RemoveLeftoverTemps(const std::string&) override { return 0; }
+  int CreatePrivateFolder(const std::string&, std::string*) override { return 5; }
+  void RemovePrivateFolder(const std::string&) override {}
   std::string HostPath(const std::string& name) override { return name; }
 
  private:

@@ -60,7 +60,13 @@ bool Initialize(DosServices& dos, RunState& run, NightReport& night) {
   dos.files.RemoveLeftoverTemps("");
 
   bool ini_created = false;
-  run.INIData = LoadINIData(dos.files, &ini_created);
+  size_t ini_read = kINISize;
+  run.INIData = LoadINIData(dos.files, &ini_created, &ini_read);
+  // A short file is read as it is, the rest taken as zero; but such a night is not a good one.
+  if (!ini_created && ini_read < kINISize) {
+    ReportProblem(dos, night, std::string(INIFileName) + ": holds " + std::to_string(ini_read) + " of its " +
+                                  std::to_string(kINISize) + " bytes; the rest was taken as zero");
+  }
 
   run.SwapData.reset(new (std::nothrow) SwapStuff());
   if (!run.SwapData) {
@@ -69,7 +75,12 @@ bool Initialize(DosServices& dos, RunState& run, NightReport& night) {
     return false;
   }
   bool swap_created = false;
-  LoadSwapData(dos.files, *run.SwapData, &swap_created);
+  size_t swap_read = kSwapSize;
+  LoadSwapData(dos.files, *run.SwapData, &swap_created, &swap_read);
+  if (!swap_created && swap_read < kSwapSize) {
+    ReportProblem(dos, night, std::string(SwapFileName) + ": holds " + std::to_string(swap_read) + " of its " +
+                                  std::to_string(kSwapSize) + " bytes; the rest was taken as zero");
+  }
   CountTargets(run);
   SayCreated(dos, ini_created, swap_created, run.SwapCount);
   CursorXY(1, 6);

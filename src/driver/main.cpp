@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "platform/halt.h"
 #include "platform/host_services.h"
 #include "platform/terminal/line_console.h"
+#include "support/screen_size.h"
 
 int main(int argc, char** argv) {
   if (auto code = dorvex::HandleArguments(argc, argv)) return *code;
@@ -34,7 +36,9 @@ int main(int argc, char** argv) {
 
   dorvex::HostFileSystem files(drives);
   dorvex::StdoutLineConsole console;
-  dorvex::HostChildRunner children;
+  // unzip may write no screen larger than any screen may be, and may not hang the night.
+  dorvex::HostChildRunner children(
+      dorvex::ChildLimits{.file_size = dorvex::kLargestScreen, .time = std::chrono::seconds(120)});
   dorvex::HostSpeaker speaker;
   dorvex::DosServices dos{files, console, children, speaker};
 

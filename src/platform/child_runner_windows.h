@@ -15,9 +15,13 @@ namespace dorvex {
 /// looked up once.
 class WindowsChildRunner : public ChildRunner {
  public:
+  /// The bounds are kept for the day the Windows side applies them (a job object); today a
+  /// child there runs unbounded.
+  explicit WindowsChildRunner(ChildLimits limits = {}) : limits_(limits) {}
   int Run(const std::string& program, const std::vector<std::string>& args, ChildExit* exit) override;
 
  private:
+  ChildLimits limits_;
   std::map<std::string, std::pair<int, std::string>> found_;
 };
 

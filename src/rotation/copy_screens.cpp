@@ -77,7 +77,26 @@ struct Installing {
   DosServices& dos;
   const INIStuff& ini;
   NightReport& night;
+  /// The run's own folder that unzip unpacks into, made at the first unpacking; empty
+  /// before, and when it could not be made.
+  std::string unpack_dir;
+  bool unpack_dir_failed = false;
 };
+
+/// The folder to unpack into, made when first wanted; empty when it cannot be made.
+const std::string& UnpackFolder(Installing& in) {
+  if (in.unpack_dir.empty() && !in.unpack_dir_failed) {
+    std::string dir = in.ini.SourcePath.Text();
+    if (int err = in.dos.files.CreatePrivateFolder(dir, &in.unpack_dir)) {
+      in.unpack_dir_failed = true;
+      std::string shown = dir.empty() ? "." : dir;
+      ReportProblem(in.dos, in.night, shown + ": no folder to unpack into can be made there (" +
+                                          WhyFailed(in.dos.files, shown, err, WriteWay::kInPlace) +
+                                          "); screens not already unpacked kept their old ones");
+    }
+  }
+  return in.unpack_dir;
+}
 
 void Skip(Installing& in, const std::string& file, const char* why) {
   Say(in.dos, "Skipping " + Printable(file) + ": " + why);
@@ -129,8 +148,17 @@ KindOutcome InstallKind(Installing& in, const SwapEntry& entry, const std::strin
   bool unpacked = false;
   if (archived) {
     std::string archive = CutTo(source_path + ini.ArchiveFile.Text(), 80);
-    if (FileExists(dos.files, archive)) {
-      Unpacking unpacking = ExtractScreen(dos, archive, file, source_path, NormalCursor);
+    if (!FileExists(dos.files, archive)) {
+      // The line names the usual archive whatever the settings call it.
+      Say(dos, "You are missing HOLISCRN.ZIP from the DORVEX screens directory.    Error!");
+      no_source = true;
+      ReportProblem(dos, in.night, archive + ": not found; screens not already unpacked kept their old ones");
+    } else if (UnpackFolder(in).empty()) {
+      no_source = true;
+    } else {
+      // Unpacked into the run's own folder, where nothing else writes and nothing that was
+      // there before can be taken for the unpacked screen.
+      Unpacking unpacking = ExtractScreen(dos, archive, file, in.unpack_dir, NormalCursor);
       switch (unpacking.result) {
         case Unpacking::Result::kUnpacked: unpacked = true; break;
         case Unpacking::Result::kNoSuchMember: break;
@@ -141,20 +169,17 @@ KindOutcome InstallKind(Installing& in, const SwapEntry& entry, const std::strin
         case Unpacking::Result::kFailed: {
           ReportProblem(dos, in.night, archive + ": " + file + " not unpacked (" + unpacking.reason + "); " + target +
                                            " kept its old screen");
-          // What a failed unzip left under that name may be damaged: never installed.
-          std::string left = CutTo(source_path + file, 80);
+          // What a failed unzip left may be damaged: never installed.
+          std::string left = in.unpack_dir + file;
           if (FileExists(dos.files, left)) EraseOrReport(in, left);
           return KindOutcome::kKept;
         }
       }
-    } else {
-      // The line names the usual archive whatever the settings call it.
-      Say(dos, "You are missing HOLISCRN.ZIP from the DORVEX screens directory.    Error!");
-      no_source = true;
-      ReportProblem(dos, in.night, archive + ": not found; screens not already unpacked kept their old ones");
     }
   }
-  std::string source = CutTo(source_path + file, 80);
+  // A screen the archive does not give may already lie in the screens folder.
+  std::string in_folder = CutTo(source_path + file, 80);
+  std::string source = unpacked ? in.unpack_dir + file : in_folder;
   if (archived) {
     // What an archive puts here gives only its own bytes: a link (or anything but a plain
     // file) is never read, only erased.
@@ -162,7 +187,7 @@ KindOutcome InstallKind(Installing& in, const SwapEntry& entry, const std::strin
     int err = dos.files.GetLinkAttributes(source, &regular);
     if (err == kDosFileNotFound || err == kDosPathNotFound) {
       if (unpacked) {
-        ReportProblem(dos, in.night, source + ": missing after unzip reported it unpacked; " + target + " kept its old screen");
+        ReportProblem(dos, in.night, file + ": missing after unzip reported it unpacked; " + target + " kept its old screen");
         return KindOutcome::kKept;
       }
       return no_source ? KindOutcome::kKept : KindOutcome::kAbsent;
@@ -185,7 +210,12 @@ KindOutcome InstallKind(Installing& in, const SwapEntry& entry, const std::strin
     Say(dos, "Unable copy " + source + " to " + target);
     ReportProblem(dos, in.night, target + " kept its old screen (the copy of " + source + " failed)");
   }
-  if (archived) EraseOrReport(in, source);
+  if (archived) {
+    EraseOrReport(in, source);
+    // The screens folder is only where screens are unpacked: a same-named screen there goes
+    // too, as when unzip wrote over it.
+    if (unpacked && FileExists(dos.files, in_folder)) EraseOrReport(in, in_folder);
+  }
   if (finish.active) AddAdditionalInfo(dos, screen, ext, copied);
   if (!copied) return KindOutcome::kKept;
   in.night.CountScreen();
@@ -196,7 +226,7 @@ KindOutcome InstallKind(Installing& in, const SwapEntry& entry, const std::strin
 
 TargetSet CopyScreens(DosServices& dos, const INIStuff& ini, const SwapStuff& swap, const TypeOfDayList& type_of_day,
                       NightReport& night) {
-  Installing in{dos, ini, night};
+  Installing in{dos, ini, night, "", false};
   TargetSet untouched;
   std::set<std::string> cleaned;  // target directories already rid of leftovers
   for (int i = 1; i <= SwapMax; ++i) {
@@ -240,6 +270,7 @@ TargetSet CopyScreens(DosServices& dos, const INIStuff& ini, const SwapStuff& sw
     // was too.
     if (!changed && !kept.empty()) untouched.set(static_cast<size_t>(i - 1));
   }
+  if (!in.unpack_dir.empty()) dos.files.RemovePrivateFolder(in.unpack_dir);
   return untouched;
 }
 

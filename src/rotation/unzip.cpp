@@ -5,6 +5,7 @@
 #include "platform/dos_error.h"
 #include "platform/halt.h"
 #include "support/num2str.h"
+#include "support/screen_size.h"
 
 namespace dorvex {
 
@@ -47,6 +48,28 @@ const char* UnzipStatusMeaning(int code) {
   }
 }
 
+/// The child's output as console lines: every control character shown as ^X, never sent.
+std::vector<std::string> VisibleLines(const std::string& output) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (size_t i = 0; i < output.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(output[i]);
+    if (c == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else if (c == '\r' && i + 1 < output.size() && output[i + 1] == '\n') {
+      // a line end written as CR LF
+    } else if (c < 32 || c == 127) {
+      line += '^';
+      line += static_cast<char>(c == 127 ? '?' : c + 64);
+    } else {
+      line += static_cast<char>(c);
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 }  // namespace
 
 Unpacking ExtractScreen(DosServices& dos, const std::string& archive, const std::string& member, const std::string& dir,
@@ -61,12 +84,18 @@ Unpacking ExtractScreen(DosServices& dos, const std::string& archive, const std:
     std::vector<std::string> args = {"-o", "-j", "-C", AsArgument(archive_path), member, "-d", AsArgument(dir_path)};
     status = DoExec(dos, kUnzipProgram, args, cursor, &exit);
     if (status == 0) dos.files.Forget(dir);  // the child wrote there
+    for (const std::string& line : VisibleLines(exit.output)) CheckIo(dos.console.WriteLine(line), "CopyScreens");
   }
   if (status != 0) {
     CheckIo(dos.console.WriteLine(std::string("Unable run ") + kUnzipProgram + ", error #" +
                                   Num2Str(aInteger, status) + " (" + StartReason(status) + ")"),
             "CopyScreens");
     return {Unpacking::Result::kNotStarted, std::string(kUnzipProgram) + ": " + StartReason(status)};
+  }
+  if (exit.timed_out) return {Unpacking::Result::kFailed, std::string(kUnzipProgram) + " ran too long and was ended"};
+  if (exit.too_large) {
+    return {Unpacking::Result::kFailed, std::string(kUnzipProgram) + " was ended: the screen is larger than " +
+                                            kLargestScreenText};
   }
   if (!exit.exited) {
     return {Unpacking::Result::kFailed, std::string(kUnzipProgram) + " was ended by signal " + std::to_string(exit.code)};

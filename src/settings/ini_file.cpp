@@ -26,7 +26,7 @@ INIStuff DefaultINIData() {
   return ini;
 }
 
-INIStuff LoadINIData(FileSystem& files, bool* created) {
+INIStuff LoadINIData(FileSystem& files, bool* created, size_t* read) {
   FileHandle file;
   if (created != nullptr) *created = false;
   if (!FileExists(files, INIFileName)) {
@@ -42,7 +42,9 @@ INIStuff LoadINIData(FileSystem& files, bool* created) {
   CheckFile(files, files.Open(INIFileName, OpenMode::kReadWrite, &file), kWhere, INIFileName);
   size_t got = 0;
   // A short file gives what it holds; a read that fails is a read fault, before anything changed.
-  if (files.Read(file, image.data(), image.size(), &got) != 0) {
+  int err = files.Read(file, image.data(), image.size(), &got);
+  if (read != nullptr) *read = got;
+  if (err != 0) {
     files.Close(file);
     FatalFileError(files, kDosReadFault, kWhere, INIFileName);
   }

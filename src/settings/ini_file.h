@@ -13,7 +13,8 @@ inline constexpr const char* INIFileName = "DORVEX.INI";
 /// Failures to create, open, write or close end the run (fatal I/O error, with a line on
 /// standard error that names the file and the cause). `*created` tells whether the file was
 /// made now.
-INIStuff LoadINIData(FileSystem& files, bool* created = nullptr);
+/// `*read` is how many bytes an existing file gave (fewer than 300: a short file).
+INIStuff LoadINIData(FileSystem& files, bool* created = nullptr, size_t* read = nullptr);
 
 /// The record of a newly created settings file.
 INIStuff DefaultINIData();

@@ -30,7 +30,7 @@ void WriteNew(FileSystem& files, const SwapStuff& data, const char* where) {
 
 }  // namespace
 
-void LoadSwapData(FileSystem& files, SwapStuff& data, bool* created) {
+void LoadSwapData(FileSystem& files, SwapStuff& data, bool* created, size_t* read) {
   constexpr const char* kWhere = "LoadSwapData";
   data = SwapStuff{};
   if (created != nullptr) *created = false;
@@ -45,7 +45,9 @@ void LoadSwapData(FileSystem& files, SwapStuff& data, bool* created) {
   CheckFile(files, files.Open(SwapFileName, OpenMode::kReadWrite, &file), kWhere, SwapFileName);
   size_t got = 0;
   // A short file gives what it holds; a read that fails is a read fault, before anything changed.
-  if (files.Read(file, image->data(), image->size(), &got) != 0) {
+  int err = files.Read(file, image->data(), image->size(), &got);
+  if (read != nullptr) *read = got;
+  if (err != 0) {
     files.Close(file);
     FatalFileError(files, kDosReadFault, kWhere, SwapFileName);
   }

@@ -13,7 +13,8 @@ inline constexpr const char* SwapFileName = "DORVEX.SWP";
 /// Failures to create, open, write or close end the run (fatal I/O error, with a line on
 /// standard error that names the file and the cause). `*created` tells whether the file was
 /// made now.
-void LoadSwapData(FileSystem& files, SwapStuff& data, bool* created = nullptr);
+/// `*read` is how many bytes an existing file gave (fewer than 20280: a short file).
+void LoadSwapData(FileSystem& files, SwapStuff& data, bool* created = nullptr, size_t* read = nullptr);
 
 /// Writes the whole list back in place, as one write that reaches the disk before the file
 /// is closed. The file is never shortened: bytes beyond the list stay as they were.

@@ -50,7 +50,8 @@ TEST(DorvexRun, ShortAndLongDataFilesAreNotShortened) {
   testing::WriteBytes(dir / "DORVEX.INI", ini);
   testing::WriteBytes(dir / "DORVEX.SWP", swp);
   testing::RunResult r = testing::RunDorvex({}, {.cwd = dir.path()});
-  EXPECT_EQ(r.exit_code, 0) << r.out;
+  EXPECT_EQ(r.exit_code, 99) << "read as it is, but not a good night: " << r.out;
+  EXPECT_EQ(r.err, "dorvex: DORVEX.INI: holds 150 of its 300 bytes; the rest was taken as zero\n");
   EXPECT_EQ(testing::ReadBytes(dir / "DORVEX.INI").size(), 150u);
   EXPECT_EQ(testing::ReadBytes(dir / "DORVEX.SWP").size(), 30000u);
 }

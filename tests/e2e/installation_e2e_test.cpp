@@ -50,7 +50,8 @@ std::vector<std::string> OwnLines(const std::string& out, int* unzip_lines) {
   std::istringstream in(out);
   for (std::string line; std::getline(in, line);) {
     if (line.rfind("dorvex: ", 0) == 0) continue;
-    if (line.rfind("Archive:", 0) == 0 || line.rfind("  inflating:", 0) == 0 || line.rfind(" extracting:", 0) == 0) {
+    if (line.rfind("Archive:", 0) == 0 || line.rfind("  inflating:", 0) == 0 || line.rfind(" extracting:", 0) == 0 ||
+        line.rfind("caution: filename not matched:", 0) == 0) {
       ++*unzip_lines;
     } else {
       lines.push_back(line);

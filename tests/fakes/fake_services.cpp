@@ -161,7 +161,9 @@ int RecordingConsole::WriteLine(std::string_view text) {
 
 int RecordingChildRunner::Run(const std::string& program, const std::vector<std::string>& args, ChildExit* exit) {
   calls.push_back({program, args});
-  if (exit != nullptr) *exit = ends;
+  ChildExit ended = ends;
+  if (action) action(args, ended);
+  if (exit != nullptr) *exit = ended;
   return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,9 @@ class RecordingChildRunner : public ChildRunner {
   int result = 0;
   /// How each child that ran ends.
   ChildExit ends;
+  /// What a child does, given its arguments (for example, unpack a file), and how it ends
+  /// then (`ends` to start with).
+  std::function<void(const std::vector<std::string>&, ChildExit&)> action;
 };
 
 /// Counts beeps.

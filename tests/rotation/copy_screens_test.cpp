@@ -48,6 +48,17 @@ class CopyScreensTest : public ::testing::Test {
     testing::WriteText(dir / ("SCREENS/" + name), text.empty() ? name + "\r\n" : text);
   }
   void Board(const std::string& name) { testing::WriteText(dir / ("BOARD/" + name), "old " + name); }
+  /// The fake unzip unpacks a member from STAGE/ into the folder it is given, as unzip would
+  /// (exit status 0), or ends with 11 when STAGE/ has no such file.
+  void UnzipFromStage(testing::RecordingChildRunner& children) {
+    testing::MakeDirs(dir / "STAGE");
+    children.action = [this](const std::vector<std::string>& args, ChildExit& ended) {
+      std::string staged = dir / ("STAGE/" + args[4]);
+      ended.code = testing::Exists(staged) ? 0 : 11;
+      if (ended.code == 0) testing::WriteText(args[6] + "/" + args[4], testing::ReadText(staged));
+    };
+  }
+  void Staged(const std::string& name) { testing::WriteText(dir / ("STAGE/" + name), name + "\r\n"); }
   void Run() { untouched = CopyScreens(fake.dos, ini, swap, type_of_day, night); }
   std::vector<std::string> Calls(const std::string& op) {
     std::vector<std::string> out;
@@ -103,19 +114,27 @@ TEST_F(CopyScreensTest, WithAnArchiveEachScreenIsExtractedAndItsSourceErased) {
   ini.ArchiveFile.Assign("HOLIDAYS.ZIP");
   testing::WriteText(dir / "SCREENS/holidays.zip", "an archive");
   Target(1, "WELCOME", "XMAS");
-  Source("XMAS.SCR");  // as if the unzip program had put it there
-  Source("XMAS.BBS");
+  UnzipFromStage(fake.children);
+  Staged("XMAS.SCR");
+  Staged("XMAS.BBS");
+  Source("XMAS.SCR", "an older one, left in the screens folder");
   Run();
 
   ASSERT_EQ(fake.children.calls.size(), 3u);
   for (size_t k = 0; k < 3; ++k) {
     const char* exts[] = {"SCR", "BBS", "RIP"};
+    std::vector<std::string> args = fake.children.calls[k].args;
     EXPECT_EQ(fake.children.calls[k].program, "unzip");
-    EXPECT_EQ(fake.children.calls[k].args,
-              (std::vector<std::string>{"-o", "-j", "-C", "SCREENS/holidays.zip", std::string("XMAS.") + exts[k], "-d",
-                                        "SCREENS/"}));
+    ASSERT_EQ(args.size(), 7u);
+    EXPECT_EQ(args[6].rfind("SCREENS/.dorvex-", 0), 0u) << "a folder of the run's own: " << args[6];
+    EXPECT_EQ(args[6], fake.children.calls[0].args[6]) << "one for the night";
+    args[6] = "";
+    EXPECT_EQ(args, (std::vector<std::string>{"-o", "-j", "-C", "SCREENS/holidays.zip", std::string("XMAS.") + exts[k],
+                                              "-d", ""}));
   }
-  EXPECT_TRUE(Listing(dir / "SCREENS") == std::vector<std::string>{"holidays.zip"}) << "used sources are erased";
+  EXPECT_EQ(testing::ReadText(dir / "BOARD/WELCOME.SCR"), "XMAS.SCR\r\n") << "the unpacked one, not the older";
+  EXPECT_TRUE(Listing(dir / "SCREENS") == std::vector<std::string>{"holidays.zip"})
+      << "used sources, the older same-named screen and the run's folder are gone";
   EXPECT_EQ(Listing(dir / "BOARD"), (std::vector<std::string>{"WELCOME.BBS", "WELCOME.SCR"}));
   EXPECT_EQ(fake.console.lines,
             (std::vector<std::string>{"!WELCOME!", "Processing XMAS.SCR", "Processing XMAS.BBS", "Processing XMAS.RIP"}));
@@ -172,7 +191,7 @@ TEST_F(CopyScreensTest, UnzipsExitStatusDecidesBetweenNoScreenAndAFailedUnpackin
       {{true, 1}, true, "XMAS.SCR\r\n", ""},
       {{true, 11}, false, "", ""},
       {{true, 0}, false, "old WELCOME.SCR",
-       "SCREENS\\XMAS.SCR: missing after unzip reported it unpacked; BOARD\\WELCOME.SCR kept its old screen"},
+       "XMAS.SCR: missing after unzip reported it unpacked; BOARD\\WELCOME.SCR kept its old screen"},
       {{true, 2}, true, "old WELCOME.SCR",
        "SCREENS\\HOLISCRN.ZIP: XMAS.SCR not unpacked (unzip ended with exit status 2 (the archive is damaged)); "
        "BOARD\\WELCOME.SCR kept its old screen"},
@@ -190,9 +209,11 @@ TEST_F(CopyScreensTest, UnzipsExitStatusDecidesBetweenNoScreenAndAFailedUnpackin
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.ends.exited) + " " + std::to_string(c.ends.code));
     Board("WELCOME.SCR");
-    if (c.unpacked) Source("XMAS.SCR");
     testing::FakeDos local;
     local.children.ends = c.ends;
+    local.children.action = [&](const std::vector<std::string>& args, ChildExit&) {
+      if (c.unpacked) testing::WriteText(args[6] + "/XMAS.SCR", "XMAS.SCR\r\n");
+    };
     NightReport report;
     CopyScreens(local.dos, ini, swap, type_of_day, report);
     if (c.board.empty()) {

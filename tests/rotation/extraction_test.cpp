@@ -120,7 +120,12 @@ TEST_F(ExtractionTest, MembersComeOutOfInfoZipAndPythonArchivesInAnyLetterCase) 
     EXPECT_EQ(testing::ReadText(dir / ("SCREENS/" + c.file)), c.text);
     std::filesystem::remove(dir / ("SCREENS/" + c.file));
   }
-  EXPECT_TRUE(real.console.lines.empty());
+  // What unzip printed reaches the console as lines, with nothing raw in them.
+  ASSERT_FALSE(real.console.lines.empty());
+  for (const std::string& line : real.console.lines) {
+    EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
+        << line;
+  }
 }
 
 TEST_F(ExtractionTest, ShrunkAndImplodedMembersOfOldPkzipArchivesComeOut) {
@@ -178,7 +183,9 @@ TEST_F(ExtractionTest, AHolidayCodeWithShellCharactersRunsNothingButUnzip) {
   EXPECT_FALSE(testing::Exists(dir / "BIN/RAN"));
   EXPECT_TRUE(Listing(dir / "BOARD").empty());
   EXPECT_EQ(Listing(dir / "SCREENS"), std::vector<std::string>{"HOLISCRN.ZIP"});
-  EXPECT_EQ(real.console.lines, (std::vector<std::string>{"!WELCOME!", "Processing a b;rm.SCR"}));
+  EXPECT_EQ(real.console.lines, (std::vector<std::string>{"!WELCOME!", "Processing a b;rm.SCR",
+                                                          "Archive:  SCREENS/HOLISCRN.ZIP",
+                                                          "caution: filename not matched:  a b;rm.SCR"}));
 }
 
 TEST_F(ExtractionTest, AMissingArchiveGivesItsLineAndNoChild) {
@@ -190,7 +197,7 @@ TEST_F(ExtractionTest, AMissingArchiveGivesItsLineAndNoChild) {
   // Given straight to the unzip program, a missing archive extracts nothing and says so itself.
   Extract("SCREENS\\GONE.ZIP", "XMAS.SCR");
   EXPECT_TRUE(Listing(dir / "SCREENS").empty());
-  EXPECT_TRUE(real.console.lines.size() == 3u);
+  EXPECT_GT(real.console.lines.size(), 3u) << "unzip's own lines";
 }
 
 // A link stored in the archive comes out as a link; it is never read or followed, only erased.

@@ -88,6 +88,14 @@ class FileSystem {
   /// current one) that no live process is writing: what a killed run left. Their number.
   virtual int RemoveLeftoverTemps(const std::string& dir) = 0;
 
+  /// Makes a fresh folder of this run's own in the directory `dir` (a DOS directory prefix,
+  /// empty for the current one): mode 0700, locked for as long as the run lives. `*name` is
+  /// its DOS directory prefix. RemovePrivateFolder takes it away with everything in it, and so
+  /// does every way out of the run (also a signal); after a run that was killed, the next
+  /// RemoveLeftoverTemps of `dir` does.
+  virtual int CreatePrivateFolder(const std::string& dir, std::string* name) = 0;
+  virtual void RemovePrivateFolder(const std::string& name) = 0;
+
   /// The host path a DOS name stands for, as it would be opened now; empty when its drive
   /// letter names no drive (every operation on it fails with 15).
   virtual std::string HostPath(const std::string& name) = 0;

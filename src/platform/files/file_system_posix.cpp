@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -100,6 +101,35 @@ struct TempSlot {
 };
 TempSlot g_temp_slots[kTempSlots];
 
+// The private folders this process made, with the locked descriptor each is held by.
+constexpr int kFolderSlots = 4;
+struct FolderSlot {
+  volatile sig_atomic_t fd = -1;
+  char path[4096] = {};
+};
+FolderSlot g_folder_slots[kFolderSlots];
+
+/// Empties a folder through its descriptor and removes it; only calls that are safe in a
+/// signal handler (the entries are read with the system call itself).
+void EmptyAndRemove(int fd, const char* path) {
+  alignas(8) char buffer[4096];
+  for (int rounds = 0; rounds < 1000; ++rounds) {
+    lseek(fd, 0, SEEK_SET);
+    long n = syscall(SYS_getdents64, fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    bool removed = false;
+    for (long at = 0; at < n;) {
+      auto* entry = reinterpret_cast<struct dirent64*>(buffer + at);
+      const char* name = entry->d_name;
+      bool dot = name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+      if (!dot && unlinkat(fd, name, 0) == 0) removed = true;
+      at += entry->d_reclen;
+    }
+    if (!removed) break;
+  }
+  rmdir(path);
+}
+
 void RemoveOpenTemps() {
   for (TempSlot& slot : g_temp_slots) {
     if (slot.used) {
@@ -107,11 +137,33 @@ void RemoveOpenTemps() {
       slot.used = 0;
     }
   }
+  for (FolderSlot& slot : g_folder_slots) {
+    int fd = slot.fd;
+    if (fd < 0) continue;
+    slot.fd = -1;
+    EmptyAndRemove(fd, slot.path);
+    close(fd);
+  }
+}
+
+// Private folders are named ".dorvex-" + six letters or digits.
+bool IsPrivateFolderName(const std::string& name) {
+  const size_t prefix = sizeof kTempPrefix - 1;
+  if (name.size() != prefix + kTempRandom || name.compare(0, prefix, kTempPrefix) != 0) return false;
+  for (size_t i = prefix; i < name.size(); ++i) {
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  }
+  return true;
+}
+
+/// Temporary files and private folders go on every way out of the run.
+void RemoveOnExit() {
+  static std::once_flag once;
+  std::call_once(once, [] { AddExitProc(RemoveOpenTemps); });
 }
 
 void RegisterTemp(const std::string& path) {
-  static std::once_flag once;
-  std::call_once(once, [] { AddExitProc(RemoveOpenTemps); });
+  RemoveOnExit();
   if (path.size() >= sizeof TempSlot{}.path) return;
   for (TempSlot& slot : g_temp_slots) {
     if (!slot.used) {
@@ -393,12 +445,21 @@ int PosixFileSystem::CreateTemp(const std::string& name, FileHandle* file) {
   if (host.empty()) return kDosInvalidDrive;
   auto [dest, existing] = ReplacedFile(host);
   if (int err = CheckWritable(existing)) return err;
+  // The first time this run writes in a folder (also the folder of a linked screen), what a
+  // killed run left there goes.
+  if (cleaned_.insert(DirectoryListings::Key(ParentOf(dest))).second) RemoveLeftoversAt(ParentOf(dest));
   std::string pattern = ParentOf(dest) + "/" + kTempPrefix + std::string(kTempRandom, 'X') + kTempSuffix;
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
+  // A signal handler has to find the file from the moment it exists.
+  sigset_t all, old_mask;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &old_mask);
   int fd = mkostemps(buffer.data(), static_cast<int>(sizeof kTempSuffix - 1), O_CLOEXEC);
-  if (fd < 0) return DosErrorFromErrno(errno, DosOperation::kOpen, dest);
-  RegisterTemp(buffer.data());
+  int made = errno;
+  if (fd >= 0) RegisterTemp(buffer.data());
+  sigprocmask(SIG_SETMASK, &old_mask, nullptr);
+  if (fd < 0) return DosErrorFromErrno(made, DosOperation::kOpen, dest);
   // Held until the file is renamed or removed: a lock that can be had shows a file whose
   // writer is gone (RemoveLeftoverTemps).
   flock(fd, LOCK_EX | LOCK_NB);
@@ -459,11 +520,85 @@ void PosixFileSystem::DiscardTemp(FileHandle file) {
   close(file);
 }
 
+int PosixFileSystem::CreatePrivateFolder(const std::string& dir, std::string* name) {
+  name->clear();
+  std::string host = dir.empty() ? "." : HostPath(dir);
+  if (host.empty()) return kDosInvalidDrive;
+  while (host.size() > 1 && host.back() == '/') host.pop_back();
+  std::string pattern = host + "/" + kTempPrefix + std::string(kTempRandom, 'X');
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  // A signal handler has to find the folder from the moment it exists.
+  sigset_t all, old;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &old);
+  int err = kDosOk;
+  FolderSlot* slot = nullptr;
+  for (FolderSlot& free_slot : g_folder_slots) {
+    if (free_slot.fd < 0 && slot == nullptr) slot = &free_slot;
+  }
+  if (slot == nullptr || buffer.size() > sizeof slot->path) {
+    err = kDosTooManyOpenFiles;
+  } else if (mkdtemp(buffer.data()) == nullptr) {
+    err = DosErrorFromErrno(errno, DosOperation::kOpen, pattern);
+  } else {
+    int fd = open(buffer.data(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      err = DosErrorFromErrno(errno, DosOperation::kOpen, pattern);
+      if (fd >= 0) close(fd);
+      rmdir(buffer.data());
+    } else {
+      std::memcpy(slot->path, buffer.data(), buffer.size());
+      slot->fd = fd;
+    }
+  }
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+  if (err != kDosOk) return err;
+  RemoveOnExit();
+  listings_.Added(buffer.data());
+  std::string folder = buffer.data();
+  *name = dir + folder.substr(folder.find_last_of('/') + 1) + "\\";
+  return kDosOk;
+}
+
+void PosixFileSystem::RemovePrivateFolder(const std::string& name) {
+  std::string host = HostPath(name);
+  while (!host.empty() && host.back() == '/') host.pop_back();
+  for (FolderSlot& slot : g_folder_slots) {
+    int fd = slot.fd;
+    if (fd < 0 || host != slot.path) continue;
+    slot.fd = -1;
+    EmptyAndRemove(fd, slot.path);
+    close(fd);
+    listings_.Forget(host);
+    listings_.Removed(host);
+  }
+}
+
 int PosixFileSystem::RemoveLeftoverTemps(const std::string& dir) {
   std::string host = dir.empty() ? "." : HostPath(dir);
+  if (host.empty()) return 0;
+  while (host.size() > 1 && host.back() == '/') host.pop_back();
+  cleaned_.insert(DirectoryListings::Key(host));
+  return RemoveLeftoversAt(host);
+}
+
+int PosixFileSystem::RemoveLeftoversAt(const std::string& host) {
   int removed = 0;
-  if (host.empty()) return removed;
   for (const std::string& entry : ListDirectory(host)) {
+    if (IsPrivateFolderName(entry)) {
+      // A private folder whose run is gone: nobody holds its lock.
+      std::string path = host + "/" + entry;
+      int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (fd < 0) continue;
+      if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        EmptyAndRemove(fd, path.c_str());
+        listings_.Removed(path);
+        ++removed;
+      }
+      close(fd);
+      continue;
+    }
     if (!IsTempName(entry)) continue;
     std::string path = host + "/" + entry;
     int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

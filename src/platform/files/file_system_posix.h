@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -40,6 +41,8 @@ class PosixFileSystem : public FileSystem {
   int CommitTemp(FileHandle file, const std::string& name) override;
   void DiscardTemp(FileHandle file) override;
   int RemoveLeftoverTemps(const std::string& dir) override;
+  int CreatePrivateFolder(const std::string& dir, std::string* name) override;
+  void RemovePrivateFolder(const std::string& name) override;
   std::string HostPath(const std::string& name) override;
   void Forget(const std::string& name) override;
   WriteObstacle FindWriteObstacle(const std::string& name, WriteWay way) override;
@@ -72,7 +75,12 @@ class PosixFileSystem : public FileSystem {
   /// error: a directory, or a file (not a link) that is read-only.
   int CheckErasable(const std::string& host);
 
+  /// Removes the leftovers of a killed run in the folder at a host path; their number.
+  int RemoveLeftoversAt(const std::string& host);
+
   DriveMapping drives_;
+  /// Folders already rid of leftovers in this run, by DirectoryListings::Key.
+  std::set<std::string> cleaned_;
 
   /// The last path the letter-case look-up asked the disk about, with the answer; kept only
   /// until the operation that resolved the name uses it.
@@ -93,8 +101,8 @@ class PosixFileSystem : public FileSystem {
   std::map<FileHandle, uint64_t> opened_sizes_;
 };
 
-/// Removes the temporary files this process has open; safe in a signal handler, which then
-/// ends the process.
+/// Removes the temporary files this process has open and its private folders; safe in a
+/// signal handler, which then ends the process.
 void RemoveTempFilesAfterSignal();
 
 }  // namespace dorvex

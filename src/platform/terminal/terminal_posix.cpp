@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/terminal/ansi_screen.h"
+#include "platform/child_runner_posix.h"
 #include "platform/files/file_system_posix.h"
 #include "platform/terminal/keyboard_posix.h"
 
@@ -26,6 +27,8 @@ void OnTerminatingSignal(int sig) {
     (void)ignored;
   }
   RestoreKeyboardModeAfterSignal();
+  // The unzip child first, so that nothing writes into what is removed next.
+  EndChildAfterSignal();
   RemoveTempFilesAfterSignal();
   std::signal(sig, SIG_DFL);
   std::raise(sig);
