@@ -134,6 +134,61 @@ TEST(Unpacking, EncryptedMembersAndAScreenBeyond64MiBKeepTheOldScreens) {
   }
 }
 
+/// A small file system of its own mounted on a folder, unmounted when the object goes.
+class SmallMount {
+ public:
+  explicit SmallMount(const std::string& dir)
+      : dir_(dir), mounted_(testing::RunProgram("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", dir}, {}).exit_code == 0) {}
+  ~SmallMount() {
+    if (mounted_) testing::RunProgram("umount", {dir_}, {});
+  }
+  SmallMount(const SmallMount&) = delete;
+  SmallMount& operator=(const SmallMount&) = delete;
+  bool mounted() const { return mounted_; }
+
+ private:
+  std::string dir_;
+  bool mounted_;
+};
+
+// The screens folder full, or mounted read-only: nothing can be unpacked, the board keeps
+// every old screen, and the night says so.
+TEST(Unpacking, AFullOrReadOnlyScreensFolderKeepsTheOldScreens) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+  struct Case {
+    std::string what;
+    std::string problem;  // on standard error
+  };
+  const Case kCases[] = {
+      {"full", "XMAS.SCR not unpacked (unzip ended with exit status 50"},
+      {"read-only", "SCREENS\\: no folder to unpack into can be made there"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    fs::copy(kExample, dir.path(), fs::copy_options::recursive);
+    std::vector<uint8_t> archive = ReadBytes(dir / "SCREENS/HOLISCRN.ZIP");
+    fs::remove(dir / "SCREENS/HOLISCRN.ZIP");
+    SmallMount mount(dir / "SCREENS");
+    if (!mount.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+    testing::WriteBytes(dir / "SCREENS/HOLISCRN.ZIP", archive);
+    if (c.what == "full") {
+      testing::RunProgram("dd", {"if=/dev/zero", "of=" + (dir / "SCREENS/FILLER"), "bs=4k", "count=1000"}, {});
+    } else {
+      ASSERT_EQ(testing::RunProgram("mount", {"-o", "remount,ro", dir / "SCREENS"}, {}).exit_code, 0);
+    }
+    std::map<std::string, std::vector<uint8_t>> old = Files(dir / "BOARD");
+    testing::RunResult r = testing::RunDorvex({}, {.cwd = dir.path(), .fake_time = "2026-12-25 03:00:00"});
+    EXPECT_EQ(r.exit_code, 99) << r.out << r.err;
+    EXPECT_NE(r.err.find(c.problem), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("dorvex: 3 targets, 0 screens installed;"), std::string::npos) << r.out;
+    EXPECT_EQ(Files(dir / "BOARD"), old);
+    for (const auto& e : fs::directory_iterator(dir / "SCREENS")) {
+      EXPECT_TRUE(e.path().filename() == "HOLISCRN.ZIP" || e.path().filename() == "FILLER") << e.path();
+    }
+  }
+}
+
 // Two nodes' data directories with one screens folder and archive, run at once: each unpacks
 // into its own folder, and both boards get their screens.
 TEST(Unpacking, TwoNodesSharingAScreensFolderNeverMeet) {
