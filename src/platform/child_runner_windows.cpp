@@ -148,7 +148,10 @@ int WindowsChildRunner::Run(const std::string& program, const std::vector<std::s
   GetExitCodeProcess(process.hProcess, &code);
   CloseHandle(process.hProcess);
   // Windows has no signals: a child that was ended from outside shows it in its exit code.
-  if (exit != nullptr) *exit = ChildExit{true, static_cast<int>(code)};
+  if (exit != nullptr) {
+    *exit = ChildExit{};
+    exit->code = static_cast<int>(code);
+  }
   return kDosOk;
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <vector>
 
 #include "platform/child_runner_windows.h"
 #include "platform/win32_text.h"
@@ -227,6 +229,23 @@ DocumentRead ReadDocument(const std::string& host_path, size_t limit, std::strin
   CloseHandle(file);
   if (result != DocumentRead::kRead) text.clear();
   return result;
+}
+
+std::string FindExampleBoard() {
+  // The Windows zip keeps the example beside the programs, in example\board.
+  std::vector<std::string> places;
+  wchar_t self[MAX_PATH];
+  DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
+  if (length > 0 && length < MAX_PATH) {
+    std::filesystem::path exe(std::wstring(self, length));
+    places.push_back((exe.parent_path() / "example" / "board").string());
+  }
+  places.push_back(DORVEX_SOURCE_EXAMPLE);
+  for (const std::string& place : places) {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(std::filesystem::path(place) / "DORVEX.INI", ignored)) return place;
+  }
+  return "";
 }
 
 }  // namespace dorvex::ctl

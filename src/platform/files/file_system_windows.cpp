@@ -1,6 +1,7 @@
 #include "platform/files/file_system_windows.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <mutex>
 #include <random>
 #include <vector>
@@ -452,6 +453,29 @@ int WindowsFileSystem::RemoveLeftoverTemps(const std::string& dir) {
   } while (FindNextFileW(search, &found));
   FindClose(search);
   return removed;
+}
+
+// A folder of the run's own, for unzip to unpack into. Windows gives it no lock yet: a folder
+// a killed run left stays until it is removed by hand.
+int WindowsFileSystem::CreatePrivateFolder(const std::string& dir, std::string* name) {
+  std::string host = dir.empty() ? "" : HostPath(dir);
+  if (!dir.empty() && host.empty()) return kDosInvalidDrive;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string leaf = kTempPrefix + RandomLetters();
+    if (CreateDirectoryW(Wide(Joined(host, leaf)).c_str(), nullptr)) {
+      *name = dir + leaf + "\\";
+      return kDosOk;
+    }
+    if (GetLastError() != ERROR_ALREADY_EXISTS) return DosErrorFromWin32(GetLastError(), DosOperation::kOpen);
+  }
+  return kDosAccessDenied;
+}
+
+void WindowsFileSystem::RemovePrivateFolder(const std::string& name) {
+  std::string host = HostPath(name);
+  if (host.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(std::filesystem::path(Wide(host)), ignored);
 }
 
 void RemoveTempFilesAfterSignal() { RemoveOpenTemps(); }

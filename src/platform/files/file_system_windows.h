@@ -39,6 +39,8 @@ class WindowsFileSystem : public FileSystem {
   int CommitTemp(FileHandle file, const std::string& name) override;
   void DiscardTemp(FileHandle file) override;
   int RemoveLeftoverTemps(const std::string& dir) override;
+  int CreatePrivateFolder(const std::string& dir, std::string* name) override;
+  void RemovePrivateFolder(const std::string& name) override;
   std::string HostPath(const std::string& name) override;
 
  private:
