@@ -59,6 +59,8 @@ for side in native "$arch"; do
   (cd "$night/$side/board" && ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD='/usr/$LIB/faketime/libfaketime.so.1' FAKETIME='@2026-12-25 03:00:00' \
     "$program" >"$night/$side/out" 2>&1)
 done
+# Each run unpacks into a folder of its own with a random name, which unzip's lines show.
+sed -i -E 's/\.dorvex-[A-Za-z0-9]{6}/.dorvex-XXXXXX/g' "$night/native/out" "$night/$arch/out"
 if ! diff -r "$night/native" "$night/$arch"; then
   echo "test-arch.sh: the example board's Christmas night on $arch differs from this machine's" >&2
   exit 1
