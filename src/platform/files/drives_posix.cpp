@@ -36,7 +36,7 @@ bool ReadDriveMapping(DriveMapping* mapping, std::string* problem) {
     *mapping = DriveMapping{};
     return true;
   }
-  return ParseDriveMapping(value, ProbeDirectory, mapping, problem);
+  return ParseDriveMapping(value, &ProbeDirectory, mapping, problem);
 }
 
 }  // namespace dorvex

@@ -189,7 +189,7 @@ mode_t NewFileMode() {
 }  // namespace
 
 PosixFileSystem::PosixFileSystem(DriveMapping drives)
-    : drives_(std::move(drives)), listings_(ListDirectory, [this](const std::string& path) {
+    : drives_(std::move(drives)), listings_(&ListDirectory, [this](const std::string& path) {
         looked_up_path_ = path;
         looked_up_.found = lstat(path.c_str(), &looked_up_.st) == 0;
         looked_up_.error = looked_up_.found ? 0 : errno;
