@@ -35,6 +35,10 @@ if [ ! -e "$fiu/usr/lib/fiu/fiu_posix_preload.so" ]; then
 fi
 
 ubsan="-fsanitize=undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+# armhf code is Thumb-2 by default, whose function addresses are odd: the sanitizer takes every
+# function handed on by reference (to a std::function) for a misaligned object. The test build
+# is ARM code instead, which keeps the alignment checks for data.
+[ "$arch" = armhf ] && ubsan+=" -marm"
 cmake -S . -B "$build" --toolchain "$PWD/cmake/toolchain-$arch.cmake" -DDORVEX_SANITIZE=OFF \
   -DCMAKE_CXX_FLAGS="$ubsan" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=undefined" \
   -DCMAKE_BUILD_TYPE=Debug -DDORVEX_FIU_DIR="$fiu/usr/lib/fiu" >/dev/null
