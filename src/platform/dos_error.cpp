@@ -17,6 +17,18 @@ bool ParentDirectoryExists(const std::string& path) {
 
 }  // namespace
 
+int DosErrorForOther(DosOperation operation) {
+  switch (operation) {
+    case DosOperation::kRead:
+      return kDosReadFault;
+    case DosOperation::kWrite:
+      return kDosWriteFault;
+    case DosOperation::kOpen:
+      break;
+  }
+  return kDosAccessDenied;
+}
+
 int DosErrorFromErrno(int err, DosOperation operation, const std::string& host_path) {
   switch (err) {
     case ENOENT:
@@ -41,15 +53,7 @@ int DosErrorFromErrno(int err, DosOperation operation, const std::string& host_p
     default:
       break;
   }
-  switch (operation) {
-    case DosOperation::kRead:
-      return kDosReadFault;
-    case DosOperation::kWrite:
-      return kDosWriteFault;
-    case DosOperation::kOpen:
-      break;
-  }
-  return kDosAccessDenied;
+  return DosErrorForOther(operation);
 }
 
 }  // namespace dorvex

@@ -23,6 +23,10 @@ enum DosError : int {
 /// What the failed host call was doing; an unknown errno maps by it.
 enum class DosOperation { kOpen, kRead, kWrite };
 
+/// The DOS error number for a host failure that has none of its own: a read fault while
+/// reading, a write fault while writing, access denied while opening, creating or erasing.
+int DosErrorForOther(DosOperation operation);
+
 /// The DOS error number for a host errno. `host_path` is the path the call was given; it
 /// tells "file not found" (2) from "path not found" (3) for ENOENT.
 int DosErrorFromErrno(int err, DosOperation operation, const std::string& host_path);

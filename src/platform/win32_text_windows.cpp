@@ -50,15 +50,7 @@ int DosErrorFromWin32(DWORD error, DosOperation operation) {
     default:
       break;
   }
-  switch (operation) {
-    case DosOperation::kRead:
-      return kDosReadFault;
-    case DosOperation::kWrite:
-      return kDosWriteFault;
-    case DosOperation::kOpen:
-      break;
-  }
-  return kDosAccessDenied;
+  return DosErrorForOther(operation);
 }
 
 }  // namespace dorvex
