@@ -100,9 +100,9 @@ TEST_F(SafeInstallation, AScreenStoredAsALinkInTheArchiveIsNeverRead) {
   }
 }
 
-/// Runs dorvex in `cwd` on `date`, ended by `timeout` (exit code 124) should it wait at anything.
+/// Runs dorvex in `cwd` on `date`, killed (exit code 124) should it wait at anything for a minute.
 testing::RunResult RunWithin60Seconds(const std::string& cwd, const std::string& date) {
-  return testing::RunProgram("timeout", {"60", DORVEX_BINARY}, {.cwd = cwd, .fake_time = date});
+  return testing::RunDorvex({}, {.cwd = cwd, .fake_time = date, .time_limit_seconds = 60});
 }
 
 // Beside the screens, a second name of a private file (a hard link) where the archive has no

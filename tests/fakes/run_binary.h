@@ -17,6 +17,7 @@ struct RunOptions {
   std::string cwd;                  // working directory; empty: the current one
   std::string fake_time;            // e.g. "1995-10-13 12:00:00": runs the program with libfaketime
   std::vector<std::string> env;     // extra NAME=VALUE entries
+  int time_limit_seconds = 0;       // above 0: the program is killed after so long, exit code 124
 };
 
 /// Runs a program (no shell) with its standard output and error captured into strings and

@@ -1,12 +1,15 @@
 #include "fakes/run_binary.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "fakes/scratch_dir.h"
 
@@ -54,10 +57,23 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
   int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return result;
+  // The runner keeps the time limit itself: a `timeout` program in between would get libfaketime
+  // too, and a 64-bit one shares its clock with the emulated 32-bit program through a semaphore
+  // of another layout, on which the program then waits for ever.
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.time_limit_seconds);
+  bool killed = false;
+  for (;;) {
+    pid_t done = waitpid(pid, &status, options.time_limit_seconds > 0 && !killed ? WNOHANG : 0);
+    if (done == pid) break;
+    if (done == 0 && std::chrono::steady_clock::now() >= deadline) {
+      kill(pid, SIGKILL);
+      killed = true;
+    } else if (done == 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
   }
-  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.exit_code = killed ? 124 : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   result.out = ReadText(out_path);
   result.err = ReadText(err_path);
   return result;

@@ -69,8 +69,12 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
   CloseHandle(in);
   if (!started) return result;
   CloseHandle(process.hThread);
-  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD limit = options.time_limit_seconds > 0 ? static_cast<DWORD>(options.time_limit_seconds) * 1000 : INFINITE;
   DWORD code = 0;
+  if (WaitForSingleObject(process.hProcess, limit) == WAIT_TIMEOUT) {
+    TerminateProcess(process.hProcess, 124);
+    WaitForSingleObject(process.hProcess, INFINITE);
+  }
   GetExitCodeProcess(process.hProcess, &code);
   CloseHandle(process.hProcess);
   result.exit_code = static_cast<int>(code);
