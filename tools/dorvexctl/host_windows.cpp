@@ -205,9 +205,12 @@ DocumentRead ReadDocument(const std::string& host_path, size_t limit, std::strin
   DocumentRead result = DocumentRead::kRead;
   BY_HANDLE_FILE_INFORMATION info{};
   LARGE_INTEGER size{};
-  if (!GetFileInformationByHandle(file, &info) || !GetFileSizeEx(file, &size)) {
+  // A device (NUL, CON, a pipe) first: it has no file information to give.
+  if (GetFileType(file) != FILE_TYPE_DISK) {
+    result = DocumentRead::kNotRegularFile;
+  } else if (!GetFileInformationByHandle(file, &info) || !GetFileSizeEx(file, &size)) {
     result = DocumentRead::kCannotRead;
-  } else if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || GetFileType(file) != FILE_TYPE_DISK) {
+  } else if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
     result = DocumentRead::kNotRegularFile;
   } else if (static_cast<uint64_t>(size.QuadPart) > limit) {
     result = DocumentRead::kTooLarge;
