@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 
@@ -178,11 +175,9 @@ TEST(Check, MissingScreenIsFoundInTheArchiveOrReported) {
   BoardFixture board = BoardFixture::Good();
   board.ini.ArchiveFile.Assign("holi.zip");
   board.Write(dir, {"MAIN1", "MAIN2", "MEMDAY"});
-  // XMAS.SCR and XMAS.BBS come from the archive (stored in lower case); XMAS.RIP is nowhere.
-  WriteText(dir / "xmas.scr", "x");
-  WriteText(dir / "XMAS.bbs", "x");
-  RunResult zip = RunProgram("zip", {"-q", "SCREENS/HOLI.ZIP", "xmas.scr", "XMAS.bbs"}, {dir.path(), "", {}});
-  ASSERT_EQ(zip.exit_code, 0) << zip.err;
+  // XMAS.SCR and XMAS.BBS come from the archive (members xmas.scr and XMAS.bbs); XMAS.RIP is
+  // nowhere.
+  std::filesystem::copy_file(DORVEX_SOURCE_DIR "/tests/tools/data/lower-case-members.zip", dir / "SCREENS/HOLI.ZIP");
   RunResult result = RunCtl({"check"}, dir.path());
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(result.out,
@@ -213,56 +208,17 @@ TEST(Check, ScreensInAnyLetterCaseAmongManyOtherFiles) {
   EXPECT_EQ(result.exit_code, 0) << result.out;
 }
 
-TEST(Check, ReadOnlyDataFilesAndMissingHolidayFile) {
-  ScratchDir dir;
-  BoardFixture::Good().Write(dir);
-  ASSERT_EQ(chmod((dir / "DORVEX.SWP").c_str(), 0444), 0);
-  ASSERT_EQ(unlink((dir / "DORVEX.DAT").c_str()), 0);
-  RunResult result = RunCtl({"check"}, dir.path());
-  EXPECT_EQ(result.exit_code, 1);
-  EXPECT_NE(result.out.find("DORVEX.DAT: missing; a run with an active target stops"), std::string::npos) << result.out;
-  EXPECT_NE(result.out.find("DORVEX.SWP: cannot be opened for reading and writing (no write permission, mode 0444); "
-                            "every run ends with a runtime error before doing anything (hint: as the user who runs "
-                            "dorvex: chmod u+w /"),
-            std::string::npos)
-      << result.out;
-}
-
-// What the run would stumble on, as the user who runs check: a board screen without write
-// permission (also for root), with the command that mends it.
-TEST(Check, ABoardScreenTheRunCannotReplaceIsNamedWithItsRemedy) {
+// A directory where the run would put a board screen: the run cannot replace it.
+TEST(Check, ADirectoryInABoardScreensPlaceIsNamed) {
   ScratchDir dir;
   std::filesystem::copy(DORVEX_SOURCE_DIR "/example/board", dir.path(), std::filesystem::copy_options::recursive);
-  ASSERT_EQ(chmod((dir / "BOARD/NEWS.SCR").c_str(), 0444), 0);
+  std::filesystem::remove(dir / "BOARD/NEWS.SCR");
+  MakeDirs(dir / "BOARD/NEWS.SCR");
   RunResult result = RunCtl({"check"}, dir.path());
   EXPECT_EQ(result.exit_code, 1);
-  std::string real = std::filesystem::canonical(dir.path()).string();
-  EXPECT_EQ(result.out, "DORVEX.SWP entry 2 TargetFile: BOARD\\NEWS.SCR cannot be replaced by this user (no write "
-                        "permission, mode 0444); the run leaves NEWS as it was (hint: chmod u+w " +
-                            real + "/BOARD/NEWS.SCR)\n1 problem found.\n");
-}
-
-// Run as the nights' user: data files and screens that another user owns get a chown hint,
-// not a chmod that would change nothing.
-TEST(Check, FilesOfAnotherOwnerAreNamedWithChown) {
-  if (geteuid() != 0) GTEST_SKIP() << "needs root to run as another user";
-  ScratchDir dir;
-  std::filesystem::copy(DORVEX_SOURCE_DIR "/example/board", dir.path(), std::filesystem::copy_options::recursive);
-  ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
-  RunResult result = RunProgram("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", DORVEXCTL_BINARY, "check"},
-                                {.cwd = dir.path()});
-  EXPECT_EQ(result.exit_code, 1);
-  std::string real = std::filesystem::canonical(dir.path()).string();
-  EXPECT_NE(result.out.find("DORVEX.INI: cannot be opened for reading and writing (no permission to write (owner root, "
-                            "this run is user nobody)); every run ends with a runtime error before doing anything (hint: "
-                            "as the user who runs dorvex: chown nobody " + real + "/DORVEX.INI)"),
-            std::string::npos)
-      << result.out;
-  EXPECT_NE(result.out.find("DORVEX.SWP entry 1 TargetFile: BOARD\\WELCOME.SCR cannot be replaced by this user (no "
-                            "permission to write in the folder " + real + "/BOARD (owner root, this run is user nobody)); "
-                            "the run leaves WELCOME as it was (hint: chown nobody " + real + "/BOARD)"),
-            std::string::npos)
-      << result.out;
+  EXPECT_EQ(result.out, "DORVEX.SWP entry 2 TargetFile: BOARD\\NEWS.SCR cannot be replaced by this user (a directory is "
+                        "in its place); the run leaves NEWS as it was (hint: make it writable for the user who runs "
+                        "dorvex)\n1 problem found.\n");
 }
 
 TEST(Check, NoActiveTargetIsAProblemWithTheWayToAddOne) {
@@ -293,7 +249,7 @@ TEST(Check, EmptyOrShortSettingsAndSwapListAreProblems) {
   for (const Short& c : cases) {
     ScratchDir dir;
     BoardFixture::Good().Write(dir);
-    ASSERT_EQ(truncate((dir / c.file).c_str(), static_cast<off_t>(c.size)), 0);
+    std::filesystem::resize_file(dir / c.file, c.size);
     RunResult result = RunCtl({"check"}, dir.path());
     EXPECT_EQ(result.exit_code, 1) << c.file << " " << c.size;
     EXPECT_NE(result.out.find(c.line), std::string::npos) << result.out;

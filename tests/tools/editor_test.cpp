@@ -6,7 +6,6 @@
 #include "editor/widgets/name_list.h"
 #include "editor_support.h"
 #include "platform/files/run_lock.h"
-#include "platform/terminal/terminal_session_posix.h"
 
 namespace dorvex::ctl::editor {
 namespace {

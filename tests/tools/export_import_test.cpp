@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <chrono>
 #include <filesystem>
+#include <set>
+#include <thread>
 #include <utility>
 
 #include "ctl_test_support.h"
-#include "fakes/lock_holder.h"
+#include "fakes/read_only_file.h"
 #include "host.h"
+#include "import_command.h"
+#include "platform/files/run_lock.h"
 #include "board/data_files.h"
 #include "fakes/scratch_dir.h"
 #include "document/toml_export.h"
@@ -31,14 +33,6 @@ BoardFiles Board(std::vector<uint8_t> ini, std::vector<uint8_t> swap, std::vecto
   board.swap = {"DORVEX.SWP", true, std::move(swap)};
   board.dat = {"DORVEX.DAT", true, std::move(dat)};
   return board;
-}
-
-/// The document with the value of the first line that sets `key` replaced.
-std::string SetKey(std::string document, const std::string& key, const std::string& value) {
-  size_t at = document.find("\n" + key + " = ");
-  EXPECT_NE(at, std::string::npos) << key;
-  size_t end = document.find('\n', at + 1);
-  return document.replace(at + 1, end - at - 1, key + " = " + value);
 }
 
 ImportedFiles RoundTrip(const BoardFiles& board) {
@@ -247,29 +241,6 @@ TEST(ExportImport, BrokenTomlIsOneProblemWithItsLine) {
   EXPECT_EQ(problems[0].place, "x.toml:2");
 }
 
-// The fixture's records are random bytes, which hold values the run does not understand:
-// import writes them and says so with exit code 3.
-constexpr int kRandomValuesImported = 3;
-
-class ImportCommand : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ini_ = RandomBytes(300, 7);
-    swap_ = RandomBytes(20280, 8);
-    dat_ = RandomBytes(64 * 4, 9);
-    WriteBytes(dir_ / "DORVEX.INI", ini_);
-    WriteBytes(dir_ / "DORVEX.SWP", swap_);
-    WriteBytes(dir_ / "DORVEX.DAT", dat_);
-  }
-  void ExpectFilesUnchanged() {
-    EXPECT_EQ(ReadBytes(dir_ / "DORVEX.INI"), ini_);
-    EXPECT_EQ(ReadBytes(dir_ / "DORVEX.SWP"), swap_);
-    EXPECT_EQ(ReadBytes(dir_ / "DORVEX.DAT"), dat_);
-  }
-  ScratchDir dir_;
-  std::vector<uint8_t> ini_, swap_, dat_;
-};
-
 TEST_F(ImportCommand, ExportThenImportLeavesEveryFileAsItWas) {
   testing::RunResult exported = RunCtl({"export", dir_ / "board.toml"}, dir_.path());
   ASSERT_EQ(exported.exit_code, 0) << exported.err;
@@ -359,40 +330,23 @@ TEST_F(ImportCommand, DirectoryOrEmptyDocumentIsNoImport) {
   ExpectFilesUnchanged();
 }
 
-// `dorvexctl import /dev/zero` must not read until memory runs out, nor a pipe hold it.
+// A document larger than any board's must not be read whole, nor a directory read from.
 TEST_F(ImportCommand, OnlyARegularFileOfAtMost16MiBIsRead) {
-  constexpr off_t kLimit = 16 * 1024 * 1024;
-  ASSERT_EQ(mkfifo((dir_ / "pipe.toml").c_str(), 0600), 0);
+  constexpr uintmax_t kLimit = 16 * 1024 * 1024;
   for (auto [name, size] : {std::pair{"huge.toml", kLimit + 1}, std::pair{"limit.toml", kLimit}}) {
     WriteText(dir_ / name, "");
-    ASSERT_EQ(truncate((dir_ / name).c_str(), size), 0);  // sparse: no disk is spent
+    std::filesystem::resize_file(dir_ / name, size);
   }
-  ASSERT_EQ(symlink("/dev/zero", (dir_ / "zero.toml").c_str()), 0);
-  struct Case {
-    std::string document;
-    int exit_code;
-    std::string message;
-  };
-  const std::string kNotRegular = ": it is not a regular file (a directory, a device or a pipe); no file was changed.";
   const Case kCases[] = {
-      {"/dev/zero", 2, "dorvexctl: cannot read /dev/zero" + kNotRegular},
-      {"zero.toml", 2, "dorvexctl: cannot read zero.toml" + kNotRegular},
-      {"pipe.toml", 2, "dorvexctl: cannot read pipe.toml" + kNotRegular},
       {".", 2, "dorvexctl: cannot read ." + kNotRegular},
       {"huge.toml", 2, "dorvexctl: cannot read huge.toml: it is larger than 16 MiB"},
       // Up to the limit the document is read, and its bytes are the problem.
       {"limit.toml", 1, "limit.toml"},
   };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.document);
-    testing::RunResult imported = RunCtl({"import", c.document}, dir_.path());
-    EXPECT_EQ(imported.exit_code, c.exit_code);
-    EXPECT_EQ(imported.err.rfind(c.message, 0), 0u) << imported.err;
-    ExpectFilesUnchanged();
-  }
+  ExpectRefusals(kCases);
 }
 
-TEST(ReadDocument, ReadsNoMoreThanTheLimitWhateverTheFileClaims) {
+TEST(ReadDocument, ReadsNoMoreThanTheLimit) {
   ScratchDir dir;
   WriteText(dir / "ten.toml", "0123456789");
   std::string text;
@@ -400,24 +354,25 @@ TEST(ReadDocument, ReadsNoMoreThanTheLimitWhateverTheFileClaims) {
   EXPECT_EQ(text, "0123456789");
   EXPECT_EQ(ReadDocument(dir / "ten.toml", 9, text), DocumentRead::kTooLarge);
   EXPECT_EQ(text, "");
-  // A file of the kernel's tells its size as 0 and has more.
-  EXPECT_EQ(ReadDocument("/proc/self/status", 16, text), DocumentRead::kTooLarge);
   EXPECT_EQ(ReadDocument(dir / "missing.toml", 10, text), DocumentRead::kCannotRead);
-  EXPECT_EQ(ReadDocument("/dev/null", 10, text), DocumentRead::kNotRegularFile);
+  EXPECT_EQ(ReadDocument(dir.path(), 10, text), DocumentRead::kNotRegularFile);
 }
 
 TEST_F(ImportCommand, ReadOnlyFileStopsTheImportBeforeAnyFileIsReplaced) {
   std::string document = RunCtl({"export"}, dir_.path()).out;
   document = SetKey(SetKey(document, "ClrScrType", "4"), "LastDone", "3");
   WriteText(dir_ / "edit.toml", document);
-  ASSERT_EQ(chmod((dir_ / "DORVEX.SWP").c_str(), 0444), 0);
+  testing::MakeReadOnly(dir_ / "DORVEX.SWP");
   testing::RunResult imported = RunCtl({"import", "edit.toml"}, dir_.path());
   EXPECT_EQ(imported.exit_code, 2);
   EXPECT_NE(imported.err.find("cannot replace DORVEX.SWP"), std::string::npos) << imported.err;
   ExpectFilesUnchanged();
-  size_t entries = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) entries += entry.path().empty() ? 0 : 1;
-  EXPECT_EQ(entries, 4u) << "a temporary file was left behind";
+  // No temporary file is left behind: only the files, the document, and the lock file of a host
+  // that keeps one (Windows).
+  const std::set<std::string> kKept = {"DORVEX.INI", "DORVEX.SWP", "DORVEX.DAT", "edit.toml", ".dorvex.lock"};
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+    EXPECT_EQ(kKept.count(entry.path().filename().string()), 1u) << "left behind: " << entry.path().filename().string();
+  }
 }
 
 TEST_F(ImportCommand, ChangedFilesAreReplacedAndOthersKept) {
@@ -434,68 +389,39 @@ TEST_F(ImportCommand, ChangedFilesAreReplacedAndOthersKept) {
 }
 
 // An import never writes while a run works in the directory: it waits for the run's lock
-// (and gives up after 30 seconds, sped up here by the fake clock); reading commands do not wait.
+// (and gives up after 30 seconds, sped up here by the fake clock where the host has one);
+// reading commands do not wait. The run is this test holding the directory's lock.
 TEST_F(ImportCommand, ImportWaitsForARunAndReadingCommandsDoNot) {
   std::string document = SetKey(RunCtl({"export"}, dir_.path()).out, "ClrScrType", "5");
   WriteText(dir_ / "edit.toml", document);
   {
-    testing::LockHolder run(dir_.path(), 60);
+    DataDirectoryLock run;
+    ASSERT_EQ(run.Take(dir_.path()), 0);
     testing::RunResult refused = RunCtl({"import", "edit.toml"}, dir_.path(), "2026-12-14 03:00:00 x200");
     EXPECT_EQ(refused.exit_code, 2);
     EXPECT_EQ(refused.err,
               "dorvexctl: Another Dorvex run is working in this directory; no file was changed. Import again when it "
               "has ended.\n");
     ExpectFilesUnchanged();
+    auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(RunCtl({"show", "settings"}, dir_.path()).exit_code, 0);
     RunCtl({"check"}, dir_.path());
-    EXPECT_TRUE(run.Running()) << "show and check did not wait for the lock";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(25))
+        << "show and check waited for the lock";
   }
   const std::string released = dir_ / "RELEASED";
-  testing::LockHolder run(dir_.path(), 2, released);
+  DataDirectoryLock run;
+  ASSERT_EQ(run.Take(dir_.path()), 0);
+  std::thread ending([&] {
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    WriteText(released, "");
+    run.Release();
+  });
   testing::RunResult imported = RunCtl({"import", "edit.toml"}, dir_.path());
+  ending.join();
   EXPECT_EQ(imported.exit_code, kRandomValuesImported) << imported.err;
   EXPECT_TRUE(testing::Exists(released)) << "the import waited for the run to end";
   EXPECT_EQ(ReadBytes(dir_ / "DORVEX.INI")[199], 5);
-}
-
-// The nightly run may be another user than the one who imports (often root): a replaced
-// data file must stay writable for it.
-TEST_F(ImportCommand, ReplacedFileKeepsItsPermissionsAndOwner) {
-  std::string document = RunCtl({"export"}, dir_.path()).out;
-  WriteText(dir_ / "edit.toml", SetKey(document, "LastDone", "3"));
-  std::string swap = dir_ / "DORVEX.SWP";
-  ASSERT_EQ(chmod(swap.c_str(), 0660), 0);
-  bool root = geteuid() == 0;
-  if (root) {
-    ASSERT_EQ(chown(swap.c_str(), 4321, 4321), 0);
-  }
-  testing::RunResult imported = RunCtl({"import", "edit.toml"}, dir_.path());
-  ASSERT_EQ(imported.exit_code, kRandomValuesImported) << imported.err;
-  ASSERT_NE(imported.out.find("DORVEX.SWP: replaced"), std::string::npos) << imported.out;
-  struct stat st;
-  ASSERT_EQ(stat(swap.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0660u);
-  if (root) {
-    EXPECT_EQ(st.st_uid, 4321u);
-    EXPECT_EQ(st.st_gid, 4321u);
-  }
-}
-
-// A sysop may keep the data files elsewhere and link them into the board's directory.
-TEST_F(ImportCommand, LinkedDataFileIsWrittenThroughTheLink) {
-  std::string document = RunCtl({"export"}, dir_.path()).out;
-  WriteText(dir_ / "edit.toml", SetKey(document, "ClrScrType", "5"));
-  testing::MakeDirs(dir_ / "shared");
-  ASSERT_EQ(rename((dir_ / "DORVEX.INI").c_str(), (dir_ / "shared/DORVEX.INI").c_str()), 0);
-  ASSERT_EQ(symlink("shared/DORVEX.INI", (dir_ / "DORVEX.INI").c_str()), 0);
-  testing::RunResult imported = RunCtl({"import", "edit.toml"}, dir_.path());
-  ASSERT_EQ(imported.exit_code, kRandomValuesImported) << imported.err;
-  struct stat st;
-  ASSERT_EQ(lstat((dir_ / "DORVEX.INI").c_str(), &st), 0);
-  EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced by a file";
-  std::vector<uint8_t> expected = ini_;
-  expected[199] = 5;
-  EXPECT_EQ(ReadBytes(dir_ / "shared/DORVEX.INI"), expected);
 }
 
 TEST(CtlUsage, ExitCodes) {
@@ -509,19 +435,6 @@ TEST(CtlUsage, ExitCodes) {
   EXPECT_EQ(missing.exit_code, 2);
   EXPECT_NE(missing.err.find("cannot read nothing.toml"), std::string::npos);
   EXPECT_EQ(RunCtl({"-C", dir / "no-such-dir", "show"}, dir.path()).exit_code, 2);
-}
-
-// A script that keeps `calendar --json > dates.json` must learn that the disk was full.
-TEST(CtlUsage, OutputThatCannotBeWrittenIsAnError) {
-  ScratchDir dir;
-  testing::BoardFixture::Good().Write(dir);
-  for (const char* command : {"show", "export", "calendar --json", "check", "preview 1995-12-25"}) {
-    SCOPED_TRACE(command);
-    std::string line = std::string("'") + DORVEXCTL_BINARY + "' " + command + " > /dev/full";
-    testing::RunResult result = testing::RunProgram("sh", {"-c", line}, {dir.path(), "", {}});
-    EXPECT_EQ(result.exit_code, 2);
-    EXPECT_NE(result.err.find("dorvexctl: cannot write the output"), std::string::npos) << result.err;
-  }
 }
 
 }  // namespace

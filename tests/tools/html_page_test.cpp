@@ -9,7 +9,10 @@
 #include "page_check.h"
 #include "pictures/ansi_picture.h"
 #include "pictures/terminal_text.h"
+#include "png_check.h"
 
+// The pages with pictures of screens: Linux only, as the Windows build draws no pictures (a
+// test of its own checks that it says so).
 namespace dorvex::testing {
 namespace {
 

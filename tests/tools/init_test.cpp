@@ -29,7 +29,9 @@ std::string SourceFile(const std::string& name) {
 std::map<std::string, std::vector<uint8_t>> Tree(const std::string& dir) {
   std::map<std::string, std::vector<uint8_t>> files;
   for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
-    if (e.is_regular_file()) files[std::filesystem::relative(e.path(), dir)] = testing::ReadBytes(e.path());
+    if (e.is_regular_file()) {
+      files[std::filesystem::relative(e.path(), dir).generic_string()] = testing::ReadBytes(e.path().generic_string());
+    }
   }
   return files;
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <filesystem>
 
 #include "ctl_test_support.h"
+#include "fakes/read_only_file.h"
 
 namespace dorvex::testing {
 namespace {
@@ -96,7 +96,7 @@ TEST(Preview, ReadOnlySettingsOrSwapListStopTheRunBeforeAnything) {
     SCOPED_TRACE(file);
     ScratchDir dir;
     BoardFixture::Good().Write(dir);
-    ASSERT_EQ(chmod((dir / file).c_str(), 0444), 0);
+    MakeReadOnly(dir / file);
     RunResult result = RunCtl({"preview", "1995-12-25"}, dir.path());
     EXPECT_EQ(result.exit_code, 1) << result.out;
     std::string where = std::string(file) == "DORVEX.INI" ? "LoadINIData" : "LoadSwapData";
@@ -125,8 +125,14 @@ namespace {
 
 /// A scratch copy of the example board.
 void CopyExampleBoard(const ScratchDir& dir) {
-  RunResult copy = RunProgram("cp", {"-a", std::string(DORVEX_SOURCE_DIR) + "/example/board/.", dir.path()}, {});
-  ASSERT_EQ(copy.exit_code, 0) << copy.err;
+  std::filesystem::copy(DORVEX_SOURCE_DIR "/example/board", dir.path(), std::filesystem::copy_options::recursive);
+}
+
+/// The unzip that the programs use: the one beside them where they bring their own (the
+/// Windows build), else the one on the PATH.
+std::string Unzip() {
+  std::filesystem::path beside = std::filesystem::path(DORVEXCTL_BINARY).parent_path() / "unzip.exe";
+  return std::filesystem::exists(beside) ? beside.generic_string() : "unzip";
 }
 
 /// The screen that preview names for an entry whose line reads `Entry N "..." (...): installs NAME`.
@@ -163,7 +169,7 @@ TEST(Preview, NamesTheScreensThatARealRunOnThatDateInstalls) {
       std::string installed = ReadText(dir / ("BOARD/" + std::string(target) + ".RIP"));
       bool matches = false;
       for (const std::string& name : names) {
-        RunResult member = RunProgram("unzip", {"-p", dir / "SCREENS/HOLISCRN.ZIP", name + ".RIP"}, {});
+        RunResult member = RunProgram(Unzip(), {"-p", dir / "SCREENS/HOLISCRN.ZIP", name + ".RIP"}, {});
         ASSERT_EQ(member.exit_code, 0) << name;
         matches = matches || installed == member.out;
       }
