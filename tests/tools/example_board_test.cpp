@@ -5,7 +5,8 @@
 #include "ctl_test_support.h"
 
 // The sysop's first steps on the example board, on every host: the same text as the Linux
-// build gives (kept in data/), and an export that imports back to the same bytes.
+// build gives (kept in data/), and an export that imports back to the same bytes. (That check
+// finds no problem there is Check.ExampleBoardHasNoProblems.)
 namespace dorvex::testing {
 namespace {
 
@@ -19,14 +20,13 @@ class ExampleBoard : public ::testing::Test {
   ScratchDir dir_;
 };
 
-TEST_F(ExampleBoard, ShowCheckAndCalendarSayWhatTheLinuxBuildSays) {
+TEST_F(ExampleBoard, ShowAndCalendarSayWhatTheLinuxBuildSays) {
   struct Command {
     std::vector<std::string> args;
     const char* expected;  // the file of the output
   } const kCommands[] = {
       {{"show", "swap"}, "show-swap.txt"},
       {{"show", "holidays"}, "show-holidays.txt"},
-      {{"check"}, "check.txt"},
       {{"calendar", "2027"}, "calendar-2027.txt"},
       {{"calendar", "2027", "--json"}, "calendar-2027.json"},
   };
