@@ -14,24 +14,19 @@ std::string Octal(unsigned mode) {
 
 std::string Users(const WriteObstacle& o) { return "owner " + o.owner + ", this run is user " + o.user; }
 
-/// A Windows path as a command line takes it: in double quotes when it holds a space.
-std::string CommandPath(const std::string& path) {
-  return path.find(' ') == std::string::npos ? path : "\"" + path + "\"";
-}
-
 }  // namespace
 
 std::string WriteObstacle::Text() const {
   switch (kind) {
     case Kind::kNone: return "";
     case Kind::kReadOnly: return "no write permission, mode " + Octal(mode);
+    case Kind::kReadOnlyAttribute: return "the read-only attribute is set";
     case Kind::kNotPermitted: return "no permission to write (" + Users(*this) + ")";
     case Kind::kDirectory: return "a directory is in its place";
     case Kind::kReadOnlyMount: return path + " lies on a read-only file system";
     case Kind::kFolder: return "no permission to write in the folder " + path + " (" + Users(*this) + ")";
     case Kind::kNoFolder: return "the folder " + path + " does not exist";
     case Kind::kNoDrive: return "its drive letter is not listed in DORVEX_DRIVES";
-    case Kind::kReadOnlyAttribute: return "the read-only attribute is set";
   }
   return "";
 }
@@ -39,10 +34,10 @@ std::string WriteObstacle::Text() const {
 std::string WriteObstacle::Remedy() const {
   switch (kind) {
     case Kind::kReadOnly: return "chmod u+w " + path;
+    case Kind::kReadOnlyAttribute: return "attrib -r \"" + path + "\"";
     case Kind::kNotPermitted:
     case Kind::kFolder: return owner == user ? "chmod u+w " + path : "chown " + user + " " + path;
     case Kind::kNoFolder: return "mkdir -p " + path;
-    case Kind::kReadOnlyAttribute: return "attrib -r " + CommandPath(path);
     default: return "";
   }
 }

@@ -14,13 +14,13 @@ struct WriteObstacle {
   enum class Kind {
     kNone,          ///< nothing found in the way
     kReadOnly,      ///< the file has no write permission bit at all: read-only, also for root
+    kReadOnlyAttribute,  ///< the file has the read-only attribute (Windows)
     kNotPermitted,  ///< the file has write bits, but none for this user
     kDirectory,     ///< a directory has the file's name
     kReadOnlyMount, ///< the file or its folder lies on a file system mounted read-only
     kFolder,        ///< this user may not create or remove files in the folder
     kNoFolder,      ///< the folder does not exist
     kNoDrive,       ///< the name's drive letter names no drive
-    kReadOnlyAttribute,  ///< the file has the read-only attribute (Windows), whoever runs
   };
   Kind kind = Kind::kNone;
   /// The host path of what is in the way: the file, or its folder.
@@ -34,9 +34,8 @@ struct WriteObstacle {
   /// The obstacle in words, e.g. "no write permission (mode 0444)" or "no permission to
   /// write (owner root, this run is user bbs)".
   std::string Text() const;
-  /// What a sysop runs to take it away, e.g. "chmod u+w /srv/bbs/BOARD/NEWS.SCR",
-  /// "chown bbs /srv/bbs/BOARD" or "attrib -r C:\BBS\BOARD\NEWS.SCR"; empty when there is no
-  /// such command.
+  /// What a sysop runs to take it away, e.g. "chmod u+w /srv/bbs/BOARD/NEWS.SCR" or
+  /// "chown bbs /srv/bbs/BOARD"; empty when there is no such command.
   std::string Remedy() const;
 };
 

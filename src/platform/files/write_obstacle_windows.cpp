@@ -7,31 +7,24 @@ namespace dorvex {
 
 namespace {
 
-/// The full Windows path of a host path, as a sysop types it; as given when it has none.
-std::string FullPath(const std::string& host) {
-  std::wstring wide = WideFromUtf8(host);
-  DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-  if (size == 0) return host;
-  std::wstring full(size, L'\0');
-  DWORD got = GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
-  if (got == 0 || got >= size) return host;
-  full.resize(got);
-  return Utf8FromWide(full);
+std::string FolderOf(const std::string& path) {
+  std::string::size_type slash = path.find_last_of("/\\");
+  if (slash == std::string::npos) return path.size() == 2 && path[1] == ':' ? path : ".";
+  if (slash == 0 || (slash == 2 && path[1] == ':')) return path.substr(0, slash + 1);
+  return path.substr(0, slash);
 }
 
-/// The folder of a full path ("C:\" for a file at a drive's root).
-std::string FolderOf(const std::string& full) {
-  std::string::size_type slash = full.find_last_of("\\/");
-  if (slash == std::string::npos) return ".";
-  if (slash == 2 && full[1] == ':') return full.substr(0, 3);
-  return full.substr(0, slash);
+std::string Absolute(const std::string& path) {
+  wchar_t full[MAX_PATH * 4];
+  DWORD size = GetFullPathNameW(WideFromUtf8(path).c_str(), MAX_PATH * 4, full, nullptr);
+  return size > 0 && size < MAX_PATH * 4 ? Utf8FromWide(std::wstring_view(full, size)) : path;
 }
 
 }  // namespace
 
-// Windows tells what stands in a file's way by its attributes: a directory in its place, or the
-// read-only attribute, which the run honours as DOS did (whoever runs it). Who may write a
-// folder is a matter of access lists, which this does not judge.
+// Windows has no owners and modes to judge here: a directory in the file's place, the
+// read-only attribute (which also refuses a file's replacement), a missing folder, a letter
+// that names no mapped drive.
 WriteObstacle WindowsFileSystem::FindWriteObstacle(const std::string& name, WriteWay way) {
   (void)way;
   WriteObstacle o;
@@ -40,22 +33,21 @@ WriteObstacle WindowsFileSystem::FindWriteObstacle(const std::string& name, Writ
     o.kind = WriteObstacle::Kind::kNoDrive;
     return o;
   }
-  std::string full = FullPath(host);
-  DWORD attributes = GetFileAttributesW(WideFromUtf8(full).c_str());
+  DWORD attributes = GetFileAttributesW(WideFromUtf8(host).c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES) {
-    o.path = full;
+    o.path = Absolute(host);
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
       o.kind = WriteObstacle::Kind::kDirectory;
-    } else if (attributes & FILE_ATTRIBUTE_READONLY) {
+    } else if ((attributes & FILE_ATTRIBUTE_READONLY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
       o.kind = WriteObstacle::Kind::kReadOnlyAttribute;
     }
     return o;
   }
-  std::string folder = FolderOf(full);
+  std::string folder = FolderOf(host);
   DWORD folder_attributes = GetFileAttributesW(WideFromUtf8(folder).c_str());
   if (folder_attributes == INVALID_FILE_ATTRIBUTES || !(folder_attributes & FILE_ATTRIBUTE_DIRECTORY)) {
     o.kind = WriteObstacle::Kind::kNoFolder;
-    o.path = folder;
+    o.path = Absolute(folder);
   }
   return o;
 }
