@@ -4,6 +4,8 @@
 //   child_program write FOLDER NAME BYTES stay|end
 //                                            writes BYTES bytes to FOLDER\NAME, then ends, or sleeps a
 //                                            minute with the file still open
+//   child_program args FILE ...              writes its arguments as the program reads them, UTF-8,
+//                                            one a line, to FILE
 #include <windows.h>
 
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "platform/child_runner_windows.h"
+#include "platform/program_arguments.h"
 #include "platform/win32_text.h"
 
 namespace {
@@ -54,8 +57,10 @@ int Write(const std::wstring& path, unsigned long long bytes, bool stay) {
 
 }  // namespace
 
-int wmain(int argc, wchar_t** argv) {
-  std::vector<std::wstring> args(argv + 1, argv + argc);
+int main(int argc, char** argv) {
+  std::vector<std::string> utf8 = dorvex::ProgramArguments(argc, argv);
+  std::vector<std::wstring> args;
+  for (size_t i = 1; i < utf8.size(); ++i) args.push_back(dorvex::WideFromUtf8(utf8[i]));
   if (args.size() == 2 && args[0] == L"sleep") {
     if (int err = WriteOwnId(args[1])) return err;
     Sleep(kMinute);
@@ -63,10 +68,20 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (args.size() == 2 && args[0] == L"parent") {
     dorvex::WindowsChildRunner children;
-    return children.Run(dorvex::Utf8FromWide(OwnPath()), {"sleep", dorvex::Utf8FromWide(args[1])}, nullptr);
+    return children.Run(dorvex::Utf8FromWide(OwnPath()), {"sleep", utf8[2]}, nullptr);
   }
   if (args.size() == 5 && args[0] == L"write") {
     return Write(args[1] + L"\\" + args[2], std::wcstoull(args[3].c_str(), nullptr, 10), args[4] == L"stay");
+  }
+  if (args.size() >= 2 && args[0] == L"args") {
+    std::string text;
+    for (size_t i = 3; i < utf8.size(); ++i) text += utf8[i] + "\n";
+    HANDLE file = CreateFileW(args[1].c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 3;
+    DWORD written = 0;
+    bool ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) && written == text.size();
+    CloseHandle(file);
+    return ok ? 0 : 3;
   }
   return 2;
 }
