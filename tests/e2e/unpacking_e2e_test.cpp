@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "fakes/host_files.h"
 #include "fakes/run_binary.h"
 #include "fakes/scratch_dir.h"
 
@@ -22,6 +23,7 @@ const std::string kExample = DORVEX_SOURCE_DIR "/example/board";
 // made): the kind keeps its old screen and the night says so. Encrypted members are never asked
 // a password for.
 TEST(Unpacking, EncryptedMembersAndAScreenBeyond64MiBKeepTheOldScreens) {
+  if (std::string why = testing::UnzipUnbounded(); !why.empty()) GTEST_SKIP() << why;
   struct Case {
     std::string archive;  // in tests/data/e2e, put in the place of SCREENS/HOLISCRN.ZIP
     std::string reason;

@@ -14,6 +14,10 @@ void MakeReadOnly(const std::string& path);
 /// How the run names a file made read-only so, after "no write permission, ".
 std::string ReadOnlyWords();
 
+/// Why the host's runs cannot end an unzip that never ends by itself or writes far beyond the
+/// largest screen; empty where they can.
+std::string UnzipUnbounded();
+
 /// A file's time of last change, in seconds since 1970-01-01 UTC; and setting it.
 int64_t ModifiedTime(const std::string& path);
 void SetModifiedTime(const std::string& path, int64_t seconds);

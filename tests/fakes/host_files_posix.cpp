@@ -15,6 +15,8 @@ void MakeReadOnly(const std::string& path) {
 
 std::string ReadOnlyWords() { return "mode 0444"; }
 
+std::string UnzipUnbounded() { return ""; }
+
 int64_t ModifiedTime(const std::string& path) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0) ADD_FAILURE() << "cannot read the time of " << path;

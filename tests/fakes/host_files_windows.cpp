@@ -31,6 +31,11 @@ void MakeReadOnly(const std::string& path) {
 
 std::string ReadOnlyWords() { return "read-only attribute"; }
 
+std::string UnzipUnbounded() {
+  return "the Windows run starts unzip.exe without a time or file size bound: an encrypted member keeps its password "
+         "prompt (which reads the console, not standard input) waiting for ever, and a 300 MiB member is written whole";
+}
+
 int64_t ModifiedTime(const std::string& path) {
   HANDLE file = OpenForTimes(path, FILE_READ_ATTRIBUTES);
   FILETIME written{};
