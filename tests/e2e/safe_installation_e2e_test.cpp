@@ -25,7 +25,8 @@ const std::string kExample = DORVEX_SOURCE_DIR "/example/board";
 std::map<std::string, std::string> Snapshot(const std::string& dir) {
   std::map<std::string, std::string> files;
   for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
-    if (e.is_regular_file()) files[std::filesystem::relative(e.path(), dir).generic_string()] = testing::ReadText(e.path().string());
+    if (!e.is_regular_file()) continue;
+    files[std::filesystem::relative(e.path(), dir).generic_string()] = testing::ReadText(e.path().string());
   }
   return files;
 }
@@ -45,8 +46,8 @@ TEST_F(SafeInstallation, ASecondRunWaitsForTheFirstAndThenWorks) {
   EXPECT_EQ(testing::ReadText(dir / "BOARD/WELCOME.BBS").find("Happy Christmas!"), 9u + 40 + 2 + 2);
 }
 
-// After 30 seconds of waiting (sped up here by the fake clock on Linux) the second run gives up and
-// leaves everything as it was.
+// After 30 seconds of waiting (sped up here by the fake clock on Linux) the second run gives up
+// and leaves everything as it was.
 TEST_F(SafeInstallation, ASecondRunThatWaitsInVainChangesNothingAndEndsWith33) {
   testing::LockHolder holder(dir.path(), 60);
   // Taken once the lock is held: on Windows the holder's lock is a file in the directory.

@@ -24,7 +24,8 @@ HANDLE OpenForTimes(const std::string& path, DWORD access) {
 void MakeReadOnly(const std::string& path) {
   std::wstring wide = WideFromUtf8(path);
   DWORD attributes = GetFileAttributesW(wide.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || !SetFileAttributesW(wide.c_str(), attributes | FILE_ATTRIBUTE_READONLY)) {
+  if (attributes == INVALID_FILE_ATTRIBUTES ||
+      !SetFileAttributesW(wide.c_str(), attributes | FILE_ATTRIBUTE_READONLY)) {
     ADD_FAILURE() << "cannot make " << path << " read-only";
   }
 }
