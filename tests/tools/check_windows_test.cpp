@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "ctl_test_support.h"
-#include "fakes/read_only_file.h"
+#include "fakes/host_files.h"
 
 // What check says of files the run may not write, in Windows terms: the read-only attribute,
 // which the run honours whoever runs it, and the attrib command that clears it.

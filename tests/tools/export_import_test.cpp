@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "ctl_test_support.h"
-#include "fakes/read_only_file.h"
+#include "fakes/host_files.h"
 #include "host.h"
 #include "import_command.h"
 #include "platform/files/run_lock.h"

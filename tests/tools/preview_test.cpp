@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "ctl_test_support.h"
-#include "fakes/read_only_file.h"
+#include "fakes/host_files.h"
 
 namespace dorvex::testing {
 namespace {
