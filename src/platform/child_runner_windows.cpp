@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cwchar>
 
+#include "platform/child_output_windows.h"
 #include "platform/dos_error.h"
 #include "platform/win32_text.h"
 
@@ -135,9 +136,13 @@ int WindowsChildRunner::Run(const std::string& program, const std::vector<std::s
   std::fflush(stderr);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
+  ChildOutputPipe output(limits_.output);
+  output.Attach(&startup);
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
-    DWORD error = GetLastError();
+  bool started = CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+  DWORD error = started ? 0 : GetLastError();
+  output.Started();
+  if (!started) {
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return kDosFileNotFound;
     if (error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_OUTOFMEMORY) return kDosNotEnoughMemory;
     return kDosAccessDenied;
@@ -151,6 +156,7 @@ int WindowsChildRunner::Run(const std::string& program, const std::vector<std::s
   if (exit != nullptr) {
     *exit = ChildExit{};
     exit->code = static_cast<int>(code);
+    exit->output = output.Collect();
   }
   return kDosOk;
 }

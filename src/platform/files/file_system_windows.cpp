@@ -153,9 +153,18 @@ std::string WindowsFileSystem::HostPath(const std::string& name) {
     FindClose(search);
     return names;
   };
+  // An entry "of that exact name": Windows finds one in any letter case, so the spelling it
+  // has on disk decides.
   return ResolveLetterCase(*mapped, list, [](const std::string& path) {
     DWORD error = 0;
-    return Attributes(path, &error) != INVALID_FILE_ATTRIBUTES;
+    if (Attributes(path, &error) == INVALID_FILE_ATTRIBUTES) return false;
+    std::string leaf = path.substr(path.find_last_of("/\\") + 1);
+    if (leaf.find(':') != std::string::npos) return true;  // a drive itself
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(Wide(path).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return true;
+    FindClose(search);
+    return Utf8FromWide(found.cFileName) == leaf;
   });
 }
 

@@ -42,6 +42,7 @@ class WindowsFileSystem : public FileSystem {
   int CreatePrivateFolder(const std::string& dir, std::string* name) override;
   void RemovePrivateFolder(const std::string& name) override;
   std::string HostPath(const std::string& name) override;
+  WriteObstacle FindWriteObstacle(const std::string& name, WriteWay way) override;
 
  private:
   struct OpenFile {

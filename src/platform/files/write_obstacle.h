@@ -14,6 +14,7 @@ struct WriteObstacle {
   enum class Kind {
     kNone,          ///< nothing found in the way
     kReadOnly,      ///< the file has no write permission bit at all: read-only, also for root
+    kReadOnlyAttribute,  ///< the file has the read-only attribute (Windows)
     kNotPermitted,  ///< the file has write bits, but none for this user
     kDirectory,     ///< a directory has the file's name
     kReadOnlyMount, ///< the file or its folder lies on a file system mounted read-only
