@@ -85,17 +85,29 @@ TEST(Unpacking, ARunKilledWhileUnzipWorksLeavesNoUnzipNoFolderAndWholeScreens) {
     int status = 0;
     waitpid(pid, &status, 0);
     ++trials;
-    bool ok = Running(bin.path()) == 0 && Running(dir.path()) == 0;
+    // What is wrong after this trial, if anything.
+    // unzip itself was waited for; whatever it started was sent SIGKILL with it, and a killed
+    // process takes a moment to go on a loaded machine.
+    for (int wait = 0; wait < 50 && Running(bin.path()) + Running(dir.path()) != 0; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::string wrong;
+    if (Running(bin.path()) != 0) wrong += " unzip still runs;";
+    if (Running(dir.path()) != 0) wrong += " a process still works in the board;";
     for (const auto& e : fs::directory_iterator(dir / "SCREENS")) {
-      ok = ok && e.path().filename() == "HOLISCRN.ZIP";
+      if (e.path().filename() != "HOLISCRN.ZIP") wrong += " left in SCREENS: " + e.path().filename().string() + ";";
     }
     std::map<std::string, std::vector<uint8_t>> after = Files(dir / "BOARD");
     for (const auto& [name, bytes] : after) {
-      ok = ok && name.rfind(".dorvex-", 0) != 0 && bytes.size() > 0;
+      if (name.rfind(".dorvex-", 0) == 0) wrong += " left in BOARD: " + name + ";";
+      if (bytes.empty()) wrong += " BOARD/" + name + " is empty;";
     }
-    for (const auto& [name, bytes] : before) ok = ok && after.count(name) != 0;
+    for (const auto& [name, bytes] : before) {
+      if (after.count(name) == 0) wrong += " BOARD/" + name + " is missing;";
+    }
+    const bool ok = wrong.empty();
     if (!ok) ++failures;
-    EXPECT_TRUE(ok) << "trial " << trial;
+    EXPECT_TRUE(ok) << "trial " << trial << " (killed with status " << status << "):" << wrong;
   }
   std::printf("killed while unpacking: %d trials, %d failures\n", trials, failures);
 }

@@ -21,6 +21,19 @@ TEST(TextRoutines, UpStrTouchesOnlyAsciiLetters) {
   EXPECT_EQ(UpStr(long_text), std::string(255, 'Q'));
 }
 
+// Code page 437 letters and box characters are bytes 0x80 to 0xFF: whether `char` is signed
+// (x86) or not (ARM), no helper may take one for a space or a letter, or change it.
+TEST(TextRoutines, EveryByteAbove127PassesUnchanged) {
+  for (int b = 0x80; b <= 0xFF; ++b) {
+    const std::string c(1, static_cast<char>(b));
+    SCOPED_TRACE(b);
+    EXPECT_EQ(UpStr(c + "a" + c), c + "A" + c);
+    EXPECT_EQ(Trim(" " + c + " "), c);
+    EXPECT_EQ(PadR(c, 3, static_cast<char>(b)), c + c + c);
+    EXPECT_EQ(PadL(c, 2, ' '), " " + c);
+  }
+}
+
 TEST(TextRoutines, PaddingCutsOnTheRight) {
   EXPECT_EQ(PadR("abc", 5, '.'), "abc..");
   EXPECT_EQ(PadR("abcdef", 3, '.'), "abc");
