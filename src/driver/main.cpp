@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "console/keyboard.h"
 #include "console/video_startup.h"
@@ -10,11 +11,14 @@
 #include "platform/files/drives.h"
 #include "platform/halt.h"
 #include "platform/host_services.h"
+#include "platform/program_arguments.h"
 #include "platform/terminal/line_console.h"
 #include "support/screen_size.h"
 
 int main(int argc, char** argv) {
-  if (auto code = dorvex::HandleArguments(argc, argv)) return *code;
+  std::vector<std::string> args = dorvex::ProgramArguments(argc, argv);
+  std::vector<char*> arg_pointers = dorvex::ArgumentPointers(args);
+  if (auto code = dorvex::HandleArguments(static_cast<int>(args.size()), arg_pointers.data())) return *code;
   // A drive mapping that cannot be trusted stops the run before the screen or any file is
   // touched.
   dorvex::DriveMapping drives;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fake_services.h"
-#include "fakes/host_file_state.h"
+#include "fakes/host_files.h"
 #include "fakes/scratch_dir.h"
 #include "fakes/holiday_builders.h"
 
@@ -117,7 +117,7 @@ TEST_F(LoadHolidayArrayTest, FailuresWithoutAMessageOfTheirOwn) {
   testing::MakeReadOnly(dir_ / "DORVEX.DAT");
   std::string why;
   EXPECT_FALSE(LoadHolidayArray(fake_.dos, table_, &why));
-  EXPECT_EQ(why, "DORVEX.DAT: " + testing::ReadOnlyReason());
+  EXPECT_EQ(why, "DORVEX.DAT: no write permission, " + testing::ReadOnlyWords());
   EXPECT_TRUE(fake_.console.lines.empty());
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "fakes/host_file_state.h"
+#include "fakes/host_files.h"
 #include "fakes/run_binary.h"
 #include "fakes/scratch_dir.h"
 

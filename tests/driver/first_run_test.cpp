@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "fakes/host_file_state.h"
+#include "fakes/host_files.h"
 #include "fakes/run_binary.h"
 #include "fakes/scratch_dir.h"
 #include "settings/ini_file.h"
@@ -74,7 +75,7 @@ TEST(DorvexRun, AReadOnlySwapListEndsTheRunWithError5) {
   testing::RunResult r = testing::RunDorvex({}, {.cwd = dir.path()});
   EXPECT_EQ(r.exit_code, 5);
   EXPECT_EQ(r.out, "Runtime error 005 at LoadSwapData.\n");
-  EXPECT_EQ(r.err, "dorvex: DORVEX.SWP: " + testing::ReadOnlyReason() + "\n");
+  EXPECT_EQ(r.err, "dorvex: DORVEX.SWP: no write permission, " + testing::ReadOnlyWords() + "\n");
 }
 
 TEST(DorvexRun, ArgumentsNeverStartARun) {

@@ -87,7 +87,9 @@ TEST_F(WindowsBoard, TheNextRunClearsWhatAKilledRunLeft) {
   EXPECT_NE(ReadText(board + "/BOARD/WELCOME.SCR"), before);
 }
 
-TEST_F(WindowsBoard, AReadOnlyScreenStopsTheRunWith5AndStaysAsItWas) {
+// As on Linux with mode 0444: the target is left as it was, the others get their screens, and
+// the night ends with 99 naming the attribute.
+TEST_F(WindowsBoard, AReadOnlyScreenLeavesItsTargetAsItWasAndTheNightEndsWith99) {
   ScratchDir scratch;
   std::string board = scratch / "board";
   CopyBoard(board);
@@ -95,9 +97,12 @@ TEST_F(WindowsBoard, AReadOnlyScreenStopsTheRunWith5AndStaysAsItWas) {
   std::string before = ReadText(welcome);
   ASSERT_TRUE(SetFileAttributesA(welcome.c_str(), FILE_ATTRIBUTE_READONLY));
   RunResult run = RunDorvex({}, {board, "2026-12-25 12:00:00"});
-  EXPECT_EQ(run.exit_code, kDosAccessDenied) << run.out << run.err;
-  EXPECT_NE(run.out.find("Runtime error 005"), std::string::npos) << run.out;
+  EXPECT_EQ(run.exit_code, 99) << run.out << run.err;
+  EXPECT_NE(run.err.find("WELCOME left as it was (BOARD\\WELCOME.SCR: no write permission, read-only attribute)"),
+            std::string::npos)
+      << run.err;
   EXPECT_EQ(ReadText(welcome), before);
+  EXPECT_NE(ReadText(board + "/BOARD/GOODBYE.SCR").find("Happy Winter!"), std::string::npos);
 }
 
 }  // namespace

@@ -17,11 +17,14 @@ namespace {
 
 using testing::ReadText;
 
-/// Every file and folder below `root` with a file's contents; "/" for a folder.
+/// Every file and folder below `root` with a file's contents, named with "/" on every host;
+/// "/" for a folder. The run lock's file, which a run on Windows keeps in the data folder, is
+/// not among them.
 std::map<std::string, std::string> Tree(const std::string& root) {
   std::map<std::string, std::string> tree;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    std::string name = std::filesystem::relative(entry.path(), root).string();
+    if (entry.path().filename() == ".dorvex.lock") continue;
+    std::string name = std::filesystem::relative(entry.path(), root).generic_string();
     tree[name] = entry.is_directory() ? "/" : ReadText(entry.path().string());
   }
   return tree;
@@ -67,7 +70,6 @@ class DrivesE2eTest : public ::testing::Test {
 };
 
 TEST_F(DrivesE2eTest, ABoardInsideTheDriveFolderInstallsThroughDriveLetters) {
-  if (!IsAbsoluteHostDir("/")) GTEST_SKIP() << "open on Windows: a screen replaced below a mapped drive does not keep its spelling yet";
   const std::string board = dir / "c/Bbs/dorvex";
   WriteBoard(board, "C:\\BBS\\SCREENS\\",
              {{"C:\\BBS\\DISPLAY\\", "WELCOME"},     // the folders are Bbs/ and Bbs/display/
@@ -102,7 +104,6 @@ TEST_F(DrivesE2eTest, ABoardInsideTheDriveFolderInstallsThroughDriveLetters) {
 // The data files on the second listed drive: names taken from there climb no higher than that
 // drive's folder either, for the screens read and for the screens written.
 TEST_F(DrivesE2eTest, ABoardOnTheSecondDriveNeverClimbsOutOfIt) {
-  if (!IsAbsoluteHostDir("/")) GTEST_SKIP() << "open on Windows: names below a second mapped drive are not yet looked up as on Linux";
   testing::MakeDirs(dir / "d/Bbs/dorvex");
   testing::MakeDirs(dir / "d/outside");
   testing::MakeDirs(dir / "outside");

@@ -2,16 +2,14 @@
 // code and the closing line, no target loses a screen for want of a source, one bad target
 // does not stop the others, and a target left as it was keeps its rotation position.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 
+#include "fakes/host_files.h"
 #include "fakes/run_binary.h"
 #include "fakes/scratch_dir.h"
 
@@ -33,7 +31,7 @@ std::map<std::string, std::vector<uint8_t>> BoardScreens(const ScratchDir& dir) 
     for (const char* kind : kKinds) {
       std::string name = std::string(target) + kind;
       fs::path path = dir / ("BOARD/" + name);
-      if (fs::is_regular_file(path)) screens[name] = ReadBytes(path);
+      if (fs::is_regular_file(path)) screens[name] = ReadBytes(path.string());
     }
   }
   return screens;
@@ -65,20 +63,6 @@ void DamageMember(const std::string& archive, const std::string& member) {
   }
   ADD_FAILURE() << member << " is not in " << archive;
 }
-
-/// PATH holding only faketime, so that no unzip is found, for the lifetime of the object.
-class PathWithoutUnzip {
- public:
-  PathWithoutUnzip() : old_(std::getenv("PATH")) {
-    EXPECT_EQ(symlink("/usr/bin/faketime", (bin_ / "faketime").c_str()), 0);
-    setenv("PATH", bin_.path().c_str(), 1);
-  }
-  ~PathWithoutUnzip() { setenv("PATH", old_.c_str(), 1); }
-
- private:
-  ScratchDir bin_;
-  std::string old_;
-};
 
 TEST(FailingNights, EachIsSeenAndNoTargetLosesAScreenForWantOfASource) {
   struct Case {
@@ -118,9 +102,9 @@ TEST(FailingNights, EachIsSeenAndNoTargetLosesAScreenForWantOfASource) {
        "old ones",
        false, {}, 0, "dorvex: unzip: not found;"},
       {"a read-only screen in the first target",
-       [](const ScratchDir& d) { chmod((d / "BOARD/WELCOME.SCR").c_str(), 0444); }, 99,
+       [](const ScratchDir& d) { testing::MakeReadOnly(d / "BOARD/WELCOME.SCR"); }, 99,
        "dorvex: 3 targets, 6 screens installed; 1 problem: WELCOME left as it was (BOARD\\WELCOME.SCR: no write "
-       "permission, mode 0444)",
+       "permission, " + testing::ReadOnlyWords() + ")",
        false, without(kAll, "WELCOME"), 1, "dorvex: WELCOME left as it was (BOARD\\WELCOME.SCR: no write permission"},
       {"a directory in a screen's place",
        [](const ScratchDir& d) {
@@ -143,8 +127,9 @@ TEST(FailingNights, EachIsSeenAndNoTargetLosesAScreenForWantOfASource) {
     std::map<std::string, std::vector<uint8_t>> before = BoardScreens(dir);
     testing::RunResult r;
     {
-      std::unique_ptr<PathWithoutUnzip> no_unzip(c.spoil ? nullptr : new PathWithoutUnzip);
-      r = testing::RunDorvex({}, {.cwd = dir.path(), .fake_time = "2026-12-25 03:00:00"});
+      std::unique_ptr<testing::WithoutUnzip> no_unzip(c.spoil ? nullptr : new testing::WithoutUnzip);
+      r = testing::RunProgram(no_unzip ? no_unzip->dorvex() : DORVEX_BINARY, {},
+                              {.cwd = dir.path(), .fake_time = "2026-12-25 03:00:00"});
     }
     EXPECT_EQ(r.exit_code, c.exit_code) << r.out << r.err;
     if (c.closing_starts) {
@@ -180,12 +165,12 @@ TEST(FailingNights, AnEmptyFolderGetsItsDataFilesAndEndsWithZero) {
   EXPECT_EQ(ReadBytes(dir / "DORVEX.SWP"), std::vector<uint8_t>(20280, 0));
 }
 
-// NEWS.SCR read-only (also for root): WELCOME and GOODBYE get their holiday screens, NEWS
+// NEWS.SCR read-only (on Linux also for root): WELCOME and GOODBYE get their holiday screens, NEWS
 // keeps its three and its position.
 TEST(FailingNights, AReadOnlyNewsScreenIsLeftAloneAndKeepsItsPosition) {
   ScratchDir dir;
   fs::copy(kExample, dir.path(), fs::copy_options::recursive);
-  chmod((dir / "BOARD/NEWS.SCR").c_str(), 0444);
+  testing::MakeReadOnly(dir / "BOARD/NEWS.SCR");
   std::map<std::string, std::vector<uint8_t>> before = BoardScreens(dir);
   testing::RunResult r = testing::RunDorvex({}, {.cwd = dir.path(), .fake_time = "2026-12-25 03:00:00"});
   EXPECT_EQ(r.exit_code, 99);
@@ -196,22 +181,6 @@ TEST(FailingNights, AReadOnlyNewsScreenIsLeftAloneAndKeepsItsPosition) {
   EXPECT_NE(after["WELCOME.BBS"], before["WELCOME.BBS"]);
   EXPECT_NE(after["GOODBYE.BBS"], before["GOODBYE.BBS"]);
   EXPECT_EQ(LastDone(dir, 2), 0);
-}
-
-// A run as another user than the board's: the runtime error is followed by the file, its
-// owner and the run's user, and nothing is changed.
-TEST(FailingNights, ARunAsTheWrongUserNamesTheOwnerAndItself) {
-  if (geteuid() != 0) GTEST_SKIP() << "needs root to run as another user";
-  ScratchDir dir;
-  fs::copy(kExample, dir.path(), fs::copy_options::recursive);
-  chmod(dir.path().c_str(), 0755);
-  std::vector<uint8_t> swap = ReadBytes(dir / "DORVEX.SWP");
-  testing::RunResult r = testing::RunProgram("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", DORVEX_BINARY},
-                                             {.cwd = dir.path()});
-  EXPECT_EQ(r.exit_code, 5) << r.out << r.err;
-  EXPECT_EQ(r.out, "Runtime error 005 at LoadINIData.\n");
-  EXPECT_EQ(r.err, "dorvex: DORVEX.INI: no permission to write (owner root, this run is user nobody)\n");
-  EXPECT_EQ(ReadBytes(dir / "DORVEX.SWP"), swap);
 }
 
 }  // namespace

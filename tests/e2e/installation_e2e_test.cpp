@@ -2,14 +2,12 @@
 // holiday screens unpacked from the archive with the real unzip program, ANSI and ASCII forms
 // finished, and the exact console lines.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include "calendar/holiday_record.h"
+#include "fakes/host_files.h"
 #include "fakes/run_binary.h"
 #include "fakes/scratch_dir.h"
 
@@ -164,11 +162,12 @@ TEST_F(ExampleBoard, HolidayCodesThatAreNotPlainNamesInstallAndRunNothing) {
 }
 
 TEST_F(ExampleBoard, WithoutTheUnzipProgramEachKindSaysSoAndTheRunGoesOn) {
-  testing::ScratchDir bin;
-  std::string old_path = std::getenv("PATH");
-  setenv("PATH", bin.path().c_str(), 1);
-  testing::RunResult r = Night("2026-12-25", 99);
-  setenv("PATH", old_path.c_str(), 1);
+  testing::RunResult r;
+  {
+    testing::WithoutUnzip no_unzip;
+    r = testing::RunProgram(no_unzip.dorvex(), {}, {.cwd = dir.path(), .fake_time = "2026-12-25 03:00:00"});
+  }
+  EXPECT_EQ(r.exit_code, 99) << r.out << r.err;
   const std::string unable = "Unable run unzip, error #2 (not found)";
   std::vector<std::string> expected;
   for (auto [target, screen] : {std::pair{"WELCOME", "XMAS"}, {"NEWS", "NEWS1"}, {"GOODBYE", "WINTER"}}) {

@@ -1,11 +1,10 @@
 // Whole runs of the built binary that install screens of several megabytes: each arrives whole,
 // the unchanged ones byte for byte with their date and time.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/time.h>
 
 #include <filesystem>
 
+#include "fakes/host_files.h"
 #include "fakes/run_binary.h"
 #include "fakes/scratch_dir.h"
 #include "rotation/screen_art.h"
@@ -59,8 +58,7 @@ TEST(LargeScreens, InstallWholeAndUnchangedOnesByteForByte) {
     testing::WriteText(dir / "SCREENS/HARBOUR.SCR", art + tail);
     testing::WriteText(dir / "SCREENS/HARBOUR.BBS", art + tail);
     testing::WriteText(dir / "SCREENS/HARBOUR.RIP", rip);
-    struct timeval stamp[2] = {{800000000, 0}, {811000000, 0}};
-    utimes((dir / "SCREENS/HARBOUR.RIP").c_str(), stamp);
+    testing::SetModifiedTime(dir / "SCREENS/HARBOUR.RIP", 811000000);
     for (const char* old : {"BOARD/WELCOME.SCR", "BOARD/WELCOME.BBS", "BOARD/WELCOME.RIP"}) {
       testing::WriteText(dir / old, "old");
     }
@@ -71,9 +69,7 @@ TEST(LargeScreens, InstallWholeAndUnchangedOnesByteForByte) {
     EXPECT_TRUE(testing::ReadText(dir / "BOARD/WELCOME.SCR") == c.ansi);
     EXPECT_TRUE(testing::ReadText(dir / "BOARD/WELCOME.BBS") == c.ascii);
     EXPECT_TRUE(testing::ReadText(dir / "BOARD/WELCOME.RIP") == rip);
-    struct stat st;
-    ASSERT_EQ(stat((dir / "BOARD/WELCOME.RIP").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mtime, 811000000);
+    EXPECT_EQ(testing::ModifiedTime(dir / "BOARD/WELCOME.RIP"), 811000000);
     int entries = 0;
     for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(dir / "BOARD")) ++entries;
     EXPECT_EQ(entries, 3) << "the three screens and no temporary file";

@@ -1,23 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+// Making a file read-only and file times: fakes/host_files.h.
 namespace dorvex::testing {
-
-/// Makes a file read-only the host's way: no write permission at all (mode 0444) on Linux,
-/// the read-only attribute on Windows.
-void MakeReadOnly(const std::string& path);
-
-/// What the file layer says of a file made read-only so, in a message such as
-/// "DORVEX.SWP: <this>".
-std::string ReadOnlyReason();
-
-/// A file's time of last change, in whole seconds since 1970-01-01 UTC; and setting it.
-int64_t ModifiedTime(const std::string& path);
-void SetModifiedTime(const std::string& path, int64_t seconds);
 
 /// The files a finished run leaves in its data folder besides the data files: none on Linux
 /// (the folder itself is locked), the hidden lock file on Windows.

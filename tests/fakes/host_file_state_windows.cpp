@@ -10,45 +10,6 @@
 
 namespace dorvex::testing {
 
-namespace {
-
-// 100-nanosecond intervals between 1601-01-01 and 1970-01-01.
-constexpr int64_t kUnixEpoch = 116444736000000000LL;
-
-}  // namespace
-
-void MakeReadOnly(const std::string& path) {
-  if (!SetFileAttributesW(WideFromUtf8(path).c_str(), FILE_ATTRIBUTE_READONLY)) {
-    ADD_FAILURE() << "cannot make " << path << " read-only";
-  }
-}
-
-std::string ReadOnlyReason() { return "the read-only attribute is set"; }
-
-int64_t ModifiedTime(const std::string& path) {
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExW(WideFromUtf8(path).c_str(), GetFileExInfoStandard, &data)) {
-    ADD_FAILURE() << "cannot read the time of " << path;
-    return -1;
-  }
-  int64_t ticks = (static_cast<int64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
-  return (ticks - kUnixEpoch) / 10000000;
-}
-
-void SetModifiedTime(const std::string& path, int64_t seconds) {
-  HANDLE file = CreateFileW(WideFromUtf8(path).c_str(), FILE_WRITE_ATTRIBUTES,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    ADD_FAILURE() << "cannot open " << path;
-    return;
-  }
-  uint64_t ticks = static_cast<uint64_t>(seconds * 10000000 + kUnixEpoch);
-  FILETIME time{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
-  if (!SetFileTime(file, nullptr, &time, &time)) ADD_FAILURE() << "cannot set the time of " << path;
-  CloseHandle(file);
-}
-
 std::vector<std::string> FilesLeftByARun() { return {".dorvex.lock"}; }
 
 struct HeldOpenFile::Handle {

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
-#include <sys/types.h>
 
 namespace dorvex::testing {
 
-/// Another process that holds a data directory's lock, as a run does: `flock(1)` on the
-/// directory for `seconds`; when they are over it creates `released_marker` (when given) and
-/// only then lets the lock go. The constructor returns once the lock is held; the destructor
-/// ends the holder.
+/// Another holder of a data directory's lock, as a run is, for `seconds`; when they are over it
+/// creates `released_marker` (when given) and only then lets the lock go. On Linux another
+/// process (`flock(1)` on the directory); on Windows a thread of the test with a lock of its
+/// own, which the run sees as another's. The constructor returns once the lock is held; the
+/// destructor ends the holder.
 class LockHolder {
  public:
   LockHolder(const std::string& dir, int seconds, const std::string& released_marker = "");
@@ -20,7 +21,8 @@ class LockHolder {
   bool Running();
 
  private:
-  pid_t pid_ = -1;
+  /// The holder: a process id on Linux, the holder's state on Windows; -1 when none.
+  intptr_t holder_ = -1;
 };
 
 }  // namespace dorvex::testing

@@ -1,7 +1,7 @@
 // What stands in the way of writing a file on Windows, and what a sysop does about it.
 #include <gtest/gtest.h>
 
-#include "fakes/host_file_state.h"
+#include "fakes/host_files.h"
 #include "fakes/scratch_dir.h"
 #include "platform/files/file_system_windows.h"
 
@@ -21,8 +21,8 @@ TEST(WindowsWriteObstacle, NamesTheAttributeTheDirectoryAndTheMissingFolder) {
     WriteWay way;
     Kind kind;
   } cases[] = {
-      {dir / "LOCKED.SCR", WriteWay::kInPlace, Kind::kReadOnlyAttribute},
-      {dir / "LOCKED.SCR", WriteWay::kReplace, Kind::kReadOnlyAttribute},
+      {dir / "LOCKED.SCR", WriteWay::kInPlace, Kind::kReadOnly},
+      {dir / "LOCKED.SCR", WriteWay::kReplace, Kind::kReadOnly},
       {dir / "DIR.SCR", WriteWay::kReplace, Kind::kDirectory},
       {dir / "GONE/NEW.SCR", WriteWay::kReplace, Kind::kNoFolder},
       {dir / "PLAIN.SCR", WriteWay::kReplace, Kind::kNone},
@@ -31,7 +31,8 @@ TEST(WindowsWriteObstacle, NamesTheAttributeTheDirectoryAndTheMissingFolder) {
   for (const Case& c : cases) EXPECT_EQ(files.FindWriteObstacle(c.name, c.way).kind, c.kind) << c.name;
 
   WriteObstacle locked = files.FindWriteObstacle(dir / "LOCKED.SCR", WriteWay::kReplace);
-  EXPECT_EQ(locked.Text(), "the read-only attribute is set");
+  EXPECT_TRUE(locked.attribute);
+  EXPECT_EQ(locked.Text(), "no write permission, read-only attribute");
   EXPECT_EQ(locked.Remedy().rfind("attrib -r \"", 0), 0u) << locked.Remedy();
   EXPECT_NE(locked.Remedy().find("LOCKED.SCR\""), std::string::npos) << locked.Remedy();
   WriteObstacle gone = files.FindWriteObstacle(dir / "GONE/NEW.SCR", WriteWay::kReplace);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "fakes/host_file_state.h"
+#include "fakes/host_files.h"
 #include "rotation/copy_screens_fixture.h"
 #include "rotation/screen_name.h"
 
@@ -328,7 +329,8 @@ TEST_F(CopyScreensTest, ATargetThatCannotBeReplacedIsLeftAsItWasAndTheNextIsDone
                                       "Processing XMAS.RIP", "!GOODBYE!", "!LOGOFF!"}));
   EXPECT_EQ(untouched, TargetSet("1101"));
   ASSERT_EQ(night.problems().size(), 3u);
-  EXPECT_EQ(night.problems()[0], "WELCOME left as it was (BOARD\\WELCOME.RIP: " + testing::ReadOnlyReason() + ")");
+  EXPECT_EQ(night.problems()[0], "WELCOME left as it was (BOARD\\WELCOME.RIP: no write permission, " +
+                                     testing::ReadOnlyWords() + ")");
   EXPECT_EQ(night.problems()[1], "GOODBYE left as it was (BOARD\\GOODBYE.BBS: a directory is in its place)");
   EXPECT_EQ(night.problems()[2].rfind("LOGOFF left as it was (GONE\\LOGOFF.SCR: the folder ", 0), 0u) << night.problems()[2];
   EXPECT_EQ(fake.console.errors[0], "dorvex: " + night.problems()[0]);

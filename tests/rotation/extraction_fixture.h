@@ -11,6 +11,7 @@
 
 #include "fakes/fake_services.h"
 #include "fakes/host_file_state.h"
+#include "fakes/host_files.h"
 #include "fakes/run_binary.h"
 #include "fakes/scratch_dir.h"
 #include "platform/host_services.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fakes/fake_services.h"
-#include "fakes/host_file_state.h"
+#include "fakes/host_files.h"
 #include "fakes/scratch_dir.h"
 #include "settings/ini_file.h"
 #include "settings/swap_file.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "fakes/fake_services.h"
-#include "fakes/host_file_state.h"
+#include "fakes/host_files.h"
 #include "fakes/scratch_dir.h"
 
 // The host services bring in Windows' headers there, and with them a CopyFile macro of their own.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fake_services.h"
-#include "fakes/host_file_state.h"
+#include "fakes/host_files.h"
 #include "fakes/scratch_dir.h"
 
 namespace dorvex {

@@ -238,12 +238,12 @@ std::string FindExampleBoard() {
   DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
   if (length > 0 && length < MAX_PATH) {
     std::filesystem::path exe(std::wstring(self, length));
-    places.push_back((exe.parent_path() / "example" / "board").string());
+    places.push_back(Utf8FromWide((exe.parent_path() / "example" / "board").wstring()));
   }
   places.push_back(DORVEX_SOURCE_EXAMPLE);
   for (const std::string& place : places) {
     std::error_code ignored;
-    if (std::filesystem::is_regular_file(std::filesystem::path(place) / "DORVEX.INI", ignored)) return place;
+    if (std::filesystem::is_regular_file(std::filesystem::path(WideFromUtf8(place)) / "DORVEX.INI", ignored)) return place;
   }
   return "";
 }

@@ -3,11 +3,13 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "ctl_app.h"
 #include "host.h"
 #include "platform/files/drives.h"
 #include "platform/host_services.h"
+#include "platform/program_arguments.h"
 
 int main(int argc, char** argv) {
   dorvex::SetUpStandardStreams();
@@ -28,7 +30,9 @@ int main(int argc, char** argv) {
                               dorvex::ctl::ListFolder,
                               dorvex::ctl::ReadDocument,
                               dorvex::ctl::FindExampleBoard};
-  int code = dorvex::ctl::RunCtl(argc, argv, ctx, dorvex::ctl::EnterDirectory);
+  std::vector<std::string> args = dorvex::ProgramArguments(argc, argv);
+  std::vector<char*> arg_pointers = dorvex::ArgumentPointers(args);
+  int code = dorvex::ctl::RunCtl(static_cast<int>(args.size()), arg_pointers.data(), ctx, dorvex::ctl::EnterDirectory);
   std::cout.flush();
   // Output that did not arrive whole (a full disk, a closed pipe) must not pass for success.
   if (!std::cout || std::ferror(stdout)) {

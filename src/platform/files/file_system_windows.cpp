@@ -464,15 +464,64 @@ int WindowsFileSystem::RemoveLeftoverTemps(const std::string& dir) {
   return removed;
 }
 
-// A folder of the run's own, for unzip to unpack into. Windows gives it no lock yet: a folder
-// a killed run left stays until it is removed by hand.
+namespace {
+
+// A private folder holds this file, open without sharing it for writing or removal for as long
+// as its run lives: a folder whose lock file can be opened alone is one a killed run left.
+constexpr wchar_t kFolderLock[] = L"\\.dorvex.lock";
+
+bool IsPrivateFolderName(const std::string& name) {
+  const size_t prefix = sizeof kTempPrefix - 1;
+  return name.size() == prefix + kTempRandom && name.compare(0, prefix, kTempPrefix) == 0 &&
+         std::all_of(name.begin() + prefix, name.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+/// Removes the private folders in `host` whose runs are gone. A folder without a lock file is
+/// left alone: its run may be about to make it.
+void RemoveDeadPrivateFolders(const std::string& host) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(Wide(Joined(host, std::string(kTempPrefix) + "*")).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    std::string entry = Utf8FromWide(found.cFileName);
+    if (!IsPrivateFolderName(entry) || !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+      continue;
+    }
+    std::wstring folder = Wide(Joined(host, entry));
+    HANDLE lock = CreateFileW((folder + kFolderLock).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (lock == INVALID_HANDLE_VALUE) continue;  // a live run holds it, or there is none yet
+    CloseHandle(lock);
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(folder), ignored);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+}
+
+}  // namespace
+
+// A folder of the run's own, for unzip to unpack into, locked by a file in it; what killed
+// runs left in `dir` goes first.
 int WindowsFileSystem::CreatePrivateFolder(const std::string& dir, std::string* name) {
   std::string host = dir.empty() ? "" : HostPath(dir);
   if (!dir.empty() && host.empty()) return kDosInvalidDrive;
+  RemoveDeadPrivateFolders(host);
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string leaf = kTempPrefix + RandomLetters();
-    if (CreateDirectoryW(Wide(Joined(host, leaf)).c_str(), nullptr)) {
+    std::wstring folder = Wide(Joined(host, leaf));
+    if (CreateDirectoryW(folder.c_str(), nullptr)) {
+      // Not inherited: unzip never holds it.
+      HANDLE lock = CreateFileW((folder + kFolderLock).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
+      if (lock == INVALID_HANDLE_VALUE) {
+        DWORD error = GetLastError();
+        RemoveDirectoryW(folder.c_str());
+        return DosErrorFromWin32(error, DosOperation::kOpen);
+      }
       *name = dir + leaf + "\\";
+      folder_locks_[*name] = lock;
       return kDosOk;
     }
     if (GetLastError() != ERROR_ALREADY_EXISTS) return DosErrorFromWin32(GetLastError(), DosOperation::kOpen);
@@ -481,6 +530,10 @@ int WindowsFileSystem::CreatePrivateFolder(const std::string& dir, std::string* 
 }
 
 void WindowsFileSystem::RemovePrivateFolder(const std::string& name) {
+  if (auto lock = folder_locks_.find(name); lock != folder_locks_.end()) {
+    CloseHandle(lock->second);
+    folder_locks_.erase(lock);
+  }
   std::string host = HostPath(name);
   if (host.empty()) return;
   std::error_code ignored;

@@ -62,6 +62,8 @@ class WindowsFileSystem : public FileSystem {
   FileHandle next_ = 1;
   /// Erased files by their host path folded to lower case, with the exact path they had.
   std::map<std::string, std::string> erased_;
+  /// The lock files of this run's private folders, by the folders' DOS names.
+  std::map<std::string, HANDLE> folder_locks_;
 };
 
 /// Marks the temporary files this process has open for removal as it ends; for a console

@@ -19,8 +19,7 @@ std::string Users(const WriteObstacle& o) { return "owner " + o.owner + ", this 
 std::string WriteObstacle::Text() const {
   switch (kind) {
     case Kind::kNone: return "";
-    case Kind::kReadOnly: return "no write permission, mode " + Octal(mode);
-    case Kind::kReadOnlyAttribute: return "the read-only attribute is set";
+    case Kind::kReadOnly: return "no write permission, " + (attribute ? "read-only attribute" : "mode " + Octal(mode));
     case Kind::kNotPermitted: return "no permission to write (" + Users(*this) + ")";
     case Kind::kDirectory: return "a directory is in its place";
     case Kind::kReadOnlyMount: return path + " lies on a read-only file system";
@@ -33,8 +32,7 @@ std::string WriteObstacle::Text() const {
 
 std::string WriteObstacle::Remedy() const {
   switch (kind) {
-    case Kind::kReadOnly: return "chmod u+w " + path;
-    case Kind::kReadOnlyAttribute: return "attrib -r \"" + path + "\"";
+    case Kind::kReadOnly: return attribute ? "attrib -r \"" + path + "\"" : "chmod u+w " + path;
     case Kind::kNotPermitted:
     case Kind::kFolder: return owner == user ? "chmod u+w " + path : "chown " + user + " " + path;
     case Kind::kNoFolder: return "mkdir -p " + path;

@@ -13,8 +13,8 @@ enum class WriteWay { kInPlace, kReplace };
 struct WriteObstacle {
   enum class Kind {
     kNone,          ///< nothing found in the way
-    kReadOnly,      ///< the file has no write permission bit at all: read-only, also for root
-    kReadOnlyAttribute,  ///< the file has the read-only attribute (Windows)
+    kReadOnly,      ///< the file has no write permission bit at all (read-only, also for root), or
+                    ///< the read-only attribute
     kNotPermitted,  ///< the file has write bits, but none for this user
     kDirectory,     ///< a directory has the file's name
     kReadOnlyMount, ///< the file or its folder lies on a file system mounted read-only
@@ -30,6 +30,8 @@ struct WriteObstacle {
   std::string user;
   /// The permission bits of what is in the way.
   unsigned mode = 0;
+  /// Read-only by the Windows read-only attribute, not by permission bits.
+  bool attribute = false;
 
   /// The obstacle in words, e.g. "no write permission (mode 0444)" or "no permission to
   /// write (owner root, this run is user bbs)".

@@ -22,9 +22,10 @@ std::string Absolute(const std::string& path) {
 
 }  // namespace
 
-// Windows has no owners and modes to judge here: a directory in the file's place, the
-// read-only attribute (which also refuses a file's replacement), a missing folder, a letter
-// that names no mapped drive.
+// What Windows itself shows standing in the way of a file: a letter that names no mapped
+// drive, a directory in its place, the read-only attribute (which also refuses the file's
+// replacement), or a missing folder. Rights given by access control lists are not judged:
+// there the plain error of the failed call stays the reason.
 WriteObstacle WindowsFileSystem::FindWriteObstacle(const std::string& name, WriteWay way) {
   (void)way;
   WriteObstacle o;
@@ -39,7 +40,8 @@ WriteObstacle WindowsFileSystem::FindWriteObstacle(const std::string& name, Writ
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
       o.kind = WriteObstacle::Kind::kDirectory;
     } else if ((attributes & FILE_ATTRIBUTE_READONLY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-      o.kind = WriteObstacle::Kind::kReadOnlyAttribute;
+      o.kind = WriteObstacle::Kind::kReadOnly;
+      o.attribute = true;
     }
     return o;
   }

@@ -1,6 +1,7 @@
 #include "platform/terminal/console_windows.h"
 
 #include <cstdio>
+#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -41,13 +42,45 @@ bool InputIsConsole() {
   return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
 }
 
+namespace {
+
+bool SamePlace(COORD a, COORD b) { return a.X == b.X && a.Y == b.Y; }
+
+/// True when the console acts on a control sequence instead of showing it: a console may
+/// take the mode and still put the sequence's characters into its cells (Wine's console
+/// does), which would shift everything drawn after them. The probe's characters, if shown,
+/// are wiped again.
+bool SequencesAreActedOn(HANDLE out) {
+  CONSOLE_SCREEN_BUFFER_INFO before, after;
+  if (!GetConsoleScreenBufferInfo(out, &before)) return true;
+  static const wchar_t kProbe[] = L"\x1b[0m";
+  const DWORD length = static_cast<DWORD>(std::size(kProbe) - 1);
+  DWORD written = 0;
+  if (!WriteConsoleW(out, kProbe, length, &written, nullptr)) return true;
+  if (!GetConsoleScreenBufferInfo(out, &after) || SamePlace(before.dwCursorPosition, after.dwCursorPosition)) {
+    return true;
+  }
+  DWORD filled = 0;
+  FillConsoleOutputCharacterW(out, L' ', length, before.dwCursorPosition, &filled);
+  FillConsoleOutputAttribute(out, before.wAttributes, length, before.dwCursorPosition, &filled);
+  SetConsoleCursorPosition(out, before.dwCursorPosition);
+  return false;
+}
+
+}  // namespace
+
 bool ConsoleTakesControlSequences() {
   static const bool takes = [] {
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD mode = 0;
     if (!GetConsoleMode(out, &mode)) return false;
-    if (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) return true;
-    return SetConsoleMode(out, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+    if (!(mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) && !SetConsoleMode(out, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING)) {
+      return false;
+    }
+    if (SequencesAreActedOn(out)) return true;
+    // Then the console API draws, and the console keeps its mode as it was.
+    SetConsoleMode(out, mode);
+    return false;
   }();
   return takes;
 }

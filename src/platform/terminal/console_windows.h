@@ -14,7 +14,8 @@ bool ErrorIsConsole();
 /// True when standard input is a console window.
 bool InputIsConsole();
 
-/// Turns on VT processing of standard output's console once; true when the console has it.
+/// Turns on VT processing of standard output's console once; true when the console has it
+/// and really acts on control sequences (else the console API draws).
 bool ConsoleTakesControlSequences();
 
 /// Writes UTF-8 text to the console whole, in one call, never a byte at a time (a console

@@ -12,6 +12,10 @@ constexpr char kEnterSequence[] = "\x1b[?1049h\x1b[?25l";
 constexpr char kLeaveSequence[] = "\x1b[0m\x1b[2J\x1b[?1049l\x1b[?25h\x1b[0 q";
 
 DWORD g_saved_input_mode = 0;
+// Without control sequences the session draws on the console's own screen and wipes it at
+// the end, in the colours it had.
+bool g_sequences = true;
+WORD g_saved_attributes = 0x07;
 volatile LONG g_taken = 0;
 volatile LONG g_held = 0;
 volatile LONG g_pending_event = 0;
@@ -19,7 +23,24 @@ volatile LONG g_pending_event = 0;
 void GiveBack() {
   if (InterlockedExchange(&g_taken, 0) == 0) return;
   SetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), g_saved_input_mode);
-  WriteToConsole(kLeaveSequence);
+  if (g_sequences) {
+    WriteToConsole(kLeaveSequence);
+    return;
+  }
+  HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (GetConsoleScreenBufferInfo(out, &info)) {
+    const SMALL_RECT& window = info.srWindow;
+    DWORD width = static_cast<DWORD>(window.Right - window.Left + 1), filled = 0;
+    for (SHORT y = window.Top; y <= window.Bottom; ++y) {
+      FillConsoleOutputCharacterW(out, L' ', width, COORD{window.Left, y}, &filled);
+      FillConsoleOutputAttribute(out, g_saved_attributes, width, COORD{window.Left, y}, &filled);
+    }
+    SetConsoleCursorPosition(out, COORD{window.Left, window.Top});
+  }
+  SetConsoleTextAttribute(out, g_saved_attributes);
+  CONSOLE_CURSOR_INFO cursor{25, TRUE};
+  SetConsoleCursorInfo(out, &cursor);
 }
 
 BOOL WINAPI OnControlEvent(DWORD) {
@@ -46,7 +67,9 @@ bool TerminalSession::Begin() {
   if (active_) return true;
   HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
   if (!GetConsoleMode(in, &g_saved_input_mode)) return false;
-  if (!ConsoleTakesControlSequences()) return false;
+  g_sequences = ConsoleTakesControlSequences();
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) g_saved_attributes = info.wAttributes;
   // Key events one by one, no echo; Ctrl+C stays a signal. Window size events wake the loop.
   DWORD mode = (g_saved_input_mode | ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT) &
                ~(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_MOUSE_INPUT | ENABLE_QUICK_EDIT_MODE |
@@ -60,7 +83,12 @@ bool TerminalSession::Begin() {
   }
   active_ = true;
   last_size_ = Size();
-  WriteToConsole(kEnterSequence);
+  if (g_sequences) {
+    WriteToConsole(kEnterSequence);
+  } else {
+    CONSOLE_CURSOR_INFO cursor{25, FALSE};
+    SetConsoleCursorInfo(GetStdHandle(STD_OUTPUT_HANDLE), &cursor);
+  }
   return true;
 }
 

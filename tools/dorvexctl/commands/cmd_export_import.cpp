@@ -4,6 +4,7 @@
 #include "board/data_files.h"
 #include "board/replace_files.h"
 #include "platform/dos_error.h"
+#include "platform/files/host_file_path.h"
 #include "document/toml_export.h"
 #include "document/toml_import.h"
 
@@ -39,7 +40,7 @@ int CmdExport(CtlContext& ctx, const std::string& path) {
     ctx.out << document;
     return ctx.out.good() ? kExitFine : kExitUsage;
   }
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  std::ofstream file(HostFilePath(path), std::ios::binary | std::ios::trunc);
   file << document;
   file.close();
   if (!file) {

@@ -42,30 +42,31 @@ LockHolder::LockHolder(const std::string& dir, int seconds, const std::string& r
   posix_spawnattr_init(&attr);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
   posix_spawnattr_setpgroup(&attr, 0);
-  int rc = posix_spawnp(&pid_, "flock", nullptr, &attr, argv.data(), environ);
+  pid_t pid = -1;
+  int rc = posix_spawnp(&pid, "flock", nullptr, &attr, argv.data(), environ);
   posix_spawnattr_destroy(&attr);
   if (rc != 0) {
     ADD_FAILURE() << "cannot start flock";
-    pid_ = -1;
     return;
   }
+  holder_ = pid;
   for (int i = 0; i < 500 && !HeldElsewhere(dir); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   if (!HeldElsewhere(dir)) ADD_FAILURE() << "the holder did not take the lock";
 }
 
 bool LockHolder::Running() {
-  if (pid_ < 0) return false;
+  if (holder_ < 0) return false;
   int status = 0;
-  if (waitpid(pid_, &status, WNOHANG) == 0) return true;
-  pid_ = -1;
+  if (waitpid(static_cast<pid_t>(holder_), &status, WNOHANG) == 0) return true;
+  holder_ = -1;
   return false;
 }
 
 LockHolder::~LockHolder() {
   if (!Running()) return;
-  kill(-pid_, SIGKILL);
+  kill(-static_cast<pid_t>(holder_), SIGKILL);
   int status = 0;
-  waitpid(pid_, &status, 0);
+  waitpid(static_cast<pid_t>(holder_), &status, 0);
 }
 
 }  // namespace dorvex::testing
