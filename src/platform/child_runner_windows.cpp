@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cwchar>
 
+#include "platform/child_output_windows.h"
 #include "platform/dos_error.h"
 #include "platform/win32_text.h"
 
@@ -208,11 +209,15 @@ int WindowsChildRunner::Run(const std::string& program, const std::vector<std::s
   std::fflush(stderr);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
+  ChildOutputPipe output(limits_.output);
+  output.Attach(&startup);
   PROCESS_INFORMATION process{};
   // Started held, so that it is in the job before it runs a single instruction.
-  if (!CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr, nullptr, &startup,
-                      &process)) {
-    DWORD error = GetLastError();
+  bool started = CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr, nullptr,
+                                &startup, &process);
+  DWORD error = started ? 0 : GetLastError();
+  output.Started();
+  if (!started) {
     if (job != nullptr) CloseHandle(job);
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return kDosFileNotFound;
     if (error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_OUTOFMEMORY) return kDosNotEnoughMemory;
@@ -269,6 +274,7 @@ int WindowsChildRunner::Run(const std::string& program, const std::vector<std::s
     exit->code = static_cast<int>(code);
     exit->timed_out = timed_out;
     exit->too_large = too_large;
+    exit->output = output.Collect();
   }
   return kDosOk;
 }

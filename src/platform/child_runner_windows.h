@@ -13,7 +13,8 @@ namespace dorvex {
 
 /// Child programs as Windows processes, started by CreateProcessW straight from the argument
 /// list (never through cmd.exe): looked up in the folder of the running executable, then
-/// along PATH; the console and standard handles inherited; the run waits. A program name is
+/// along PATH; its standard output and error read back through a pipe (standard input NUL);
+/// the run waits. A program name is
 /// looked up once.
 ///
 /// Each child runs in a job object that ends it, with everything it started, when the run

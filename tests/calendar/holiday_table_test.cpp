@@ -1,9 +1,9 @@
 #include "calendar/holiday_table.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "fakes/fake_services.h"
+#include "fakes/host_files.h"
 #include "fakes/scratch_dir.h"
 #include "fakes/holiday_builders.h"
 
@@ -114,10 +114,10 @@ TEST_F(LoadHolidayArrayTest, FailuresWithoutAMessageOfTheirOwn) {
   EXPECT_FALSE(Load());
   EXPECT_TRUE(table_.empty());
   // Read-only: the open asks for writing too.
-  chmod((dir_ / "DORVEX.DAT").c_str(), 0444);
+  testing::MakeReadOnly(dir_ / "DORVEX.DAT");
   std::string why;
   EXPECT_FALSE(LoadHolidayArray(fake_.dos, table_, &why));
-  EXPECT_EQ(why, "DORVEX.DAT: no write permission, mode 0444");
+  EXPECT_EQ(why, "DORVEX.DAT: no write permission, " + testing::ReadOnlyWords());
   EXPECT_TRUE(fake_.console.lines.empty());
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "fakes/host_file_state.h"
+#include "fakes/host_files.h"
 #include "fakes/run_binary.h"
 #include "fakes/scratch_dir.h"
 #include "settings/ini_file.h"
@@ -10,6 +12,14 @@
 
 namespace dorvex {
 namespace {
+
+/// The names in a directory, sorted.
+std::vector<std::string> Listing(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 int CountEntries(const std::string& dir) {
   int n = 0;
@@ -32,15 +42,17 @@ TEST(DorvexRun, AFirstRunCreatesBothDataFilesAndASecondChangesNeither) {
   EXPECT_EQ(std::string(ini.begin() + 71, ini.begin() + 71 + ini[70]), "C:\\WILDCAT\\DORVEX\\SCREENS\\");
   EXPECT_EQ(testing::ReadBytes(dir / "DORVEX.SWP"), std::vector<uint8_t>(20280, 0));
 
-  struct stat before, after;
-  stat((dir / "DORVEX.SWP").c_str(), &before);
+  std::filesystem::file_time_type before = std::filesystem::last_write_time(dir / "DORVEX.SWP");
   r = testing::RunDorvex({}, {.cwd = dir.path()});
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.err, "") << "nothing was made this time";
-  stat((dir / "DORVEX.SWP").c_str(), &after);
   EXPECT_EQ(testing::ReadBytes(dir / "DORVEX.INI"), ini);
-  EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec) << "the swap list is not written without a target";
-  EXPECT_EQ(CountEntries(dir.path()), 2);
+  EXPECT_EQ(std::filesystem::last_write_time(dir / "DORVEX.SWP"), before)
+      << "the swap list is not written without a target";
+  std::vector<std::string> expected_files = testing::FilesLeftByARun();
+  expected_files.insert(expected_files.end(), {"DORVEX.INI", "DORVEX.SWP"});
+  std::sort(expected_files.begin(), expected_files.end());
+  EXPECT_EQ(Listing(dir.path()), expected_files);
 }
 
 TEST(DorvexRun, ShortAndLongDataFilesAreNotShortened) {
@@ -59,11 +71,11 @@ TEST(DorvexRun, ShortAndLongDataFilesAreNotShortened) {
 TEST(DorvexRun, AReadOnlySwapListEndsTheRunWithError5) {
   testing::ScratchDir dir;
   testing::WriteBytes(dir / "DORVEX.SWP", std::vector<uint8_t>(20280, 0));
-  chmod((dir / "DORVEX.SWP").c_str(), 0444);
+  testing::MakeReadOnly(dir / "DORVEX.SWP");
   testing::RunResult r = testing::RunDorvex({}, {.cwd = dir.path()});
   EXPECT_EQ(r.exit_code, 5);
   EXPECT_EQ(r.out, "Runtime error 005 at LoadSwapData.\n");
-  EXPECT_EQ(r.err, "dorvex: DORVEX.SWP: no write permission, mode 0444\n");
+  EXPECT_EQ(r.err, "dorvex: DORVEX.SWP: no write permission, " + testing::ReadOnlyWords() + "\n");
 }
 
 TEST(DorvexRun, ArgumentsNeverStartARun) {

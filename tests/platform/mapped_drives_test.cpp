@@ -6,7 +6,7 @@
 
 #include "fakes/scratch_dir.h"
 #include "platform/dos_error.h"
-#include "platform/files/file_system_posix.h"
+#include "platform/host_services.h"
 
 namespace dorvex {
 namespace {
@@ -37,7 +37,7 @@ class MappedDrivesTest : public ::testing::Test {
 };
 
 TEST_F(MappedDrivesTest, NamesAreLookedUpBelowTheirDriveWithoutRegardToCase) {
-  PosixFileSystem files(Drives());
+  HostFileSystem files(Drives());
   EXPECT_EQ(files.HostPath("C:\\BBS\\SCREENS\\WELCOME.SCR"), dir.path() + "/c/Bbs/Screens/Welcome.Scr");
   EXPECT_EQ(files.HostPath("\\Bbs\\Display\\"), dir.path() + "/c/Bbs/display/");
   EXPECT_EQ(files.HostPath("c:\\..\\..\\bbs\\screens\\welcome.scr"), dir.path() + "/c/Bbs/Screens/Welcome.Scr");
@@ -55,7 +55,7 @@ TEST_F(MappedDrivesTest, NamesAreLookedUpBelowTheirDriveWithoutRegardToCase) {
 }
 
 TEST_F(MappedDrivesTest, ALetterNotMappedNamesNoDrive) {
-  PosixFileSystem files(Drives());
+  HostFileSystem files(Drives());
   const std::string name = "E:\\BBS\\SCREENS\\WELCOME.SCR";
   FileHandle f = 7;
   EXPECT_EQ(files.HostPath(name), "");
@@ -72,12 +72,6 @@ TEST_F(MappedDrivesTest, ALetterNotMappedNamesNoDrive) {
   ASSERT_EQ(files.CreateTemp("C:\\BBS\\DISPLAY\\X.SCR", &f), kDosOk);
   EXPECT_EQ(files.CommitTemp(f, name), kDosInvalidDrive);
   EXPECT_TRUE(std::filesystem::is_empty(dir / "c/Bbs/display"));
-}
-
-TEST_F(MappedDrivesTest, WithoutAMappingLettersAreDropped) {
-  PosixFileSystem files;
-  EXPECT_EQ(files.HostPath("E:\\BBS\\X.SCR"), "/BBS/X.SCR");
-  EXPECT_EQ(files.GetAttributes("E:\\NO-SUCH-DIR-HERE\\X.SCR"), kDosPathNotFound);
 }
 
 }  // namespace

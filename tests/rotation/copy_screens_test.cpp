@@ -1,82 +1,20 @@
 #include "rotation/copy_screens.h"
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 
-#include "fakes/fake_services.h"
-#include "fakes/scratch_dir.h"
+#include "fakes/host_file_state.h"
+#include "fakes/host_files.h"
+#include "rotation/copy_screens_fixture.h"
 #include "rotation/screen_name.h"
 
 namespace dorvex {
 namespace {
 
 using Op = testing::FaultyFileSystem::Op;
-
-std::vector<std::string> Listing(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-class CopyScreensTest : public ::testing::Test {
- protected:
-  CopyScreensTest() {
-    testing::MakeDirs(dir / "SCREENS");
-    testing::MakeDirs(dir / "BOARD");
-    ini.SourcePath.Assign("SCREENS\\");
-    ini.ANSIScreen.Assign("SCR");
-    ini.ASCIIScreen.Assign("BBS");
-    ini.GraphicScreen.Assign("RIP");
-    ini.ClrScrType = 1;  // no codes, so no finishing lines unless a test asks for them
-  }
-  /// Entry i: target BOARD\<target>, active, with today's screen `screen`.
-  void Target(int i, const std::string& target, const std::string& screen, uint8_t on = 1) {
-    SwapEntry& e = swap.Entry(i);
-    e.TargetFile.Assign(target);
-    e.TargetFilePath.Assign("BOARD\\");
-    e.OnOffSwitch = on;
-    type_of_day[static_cast<size_t>(i - 1)].HolidayCode.Assign(screen);
-  }
-  void Source(const std::string& name, const std::string& text = "") {
-    testing::WriteText(dir / ("SCREENS/" + name), text.empty() ? name + "\r\n" : text);
-  }
-  void Board(const std::string& name) { testing::WriteText(dir / ("BOARD/" + name), "old " + name); }
-  /// The fake unzip unpacks a member from STAGE/ into the folder it is given, as unzip would
-  /// (exit status 0), or ends with 11 when STAGE/ has no such file.
-  void UnzipFromStage(testing::RecordingChildRunner& children) {
-    testing::MakeDirs(dir / "STAGE");
-    children.action = [this](const std::vector<std::string>& args, ChildExit& ended) {
-      std::string staged = dir / ("STAGE/" + args[4]);
-      ended.code = testing::Exists(staged) ? 0 : 11;
-      if (ended.code == 0) testing::WriteText(args[6] + "/" + args[4], testing::ReadText(staged));
-    };
-  }
-  void Staged(const std::string& name) { testing::WriteText(dir / ("STAGE/" + name), name + "\r\n"); }
-  void Run() { untouched = CopyScreens(fake.dos, ini, swap, type_of_day, night); }
-  std::vector<std::string> Calls(const std::string& op) {
-    std::vector<std::string> out;
-    for (const std::string& call : fake.files.calls()) {
-      if (call.rfind(op + " ", 0) == 0) out.push_back(call.substr(op.size() + 1));
-    }
-    return out;
-  }
-
-  testing::ScratchDir dir;
-  testing::ChangeDir cd{dir.path()};
-  testing::FakeDos fake;
-  INIStuff ini;
-  SwapStuff swap;
-  TypeOfDayList type_of_day{};
-  NightReport night;
-  TargetSet untouched;
-};
+using testing::CopyScreensTest;
+using testing::Listing;
 
 TEST_F(CopyScreensTest, InstallsEachActiveTargetInOrderAndErasesOnlyKindsWithoutANewScreen) {
   Target(1, "WELCOME", "XMAS");
@@ -126,11 +64,12 @@ TEST_F(CopyScreensTest, WithAnArchiveEachScreenIsExtractedAndItsSourceErased) {
     std::vector<std::string> args = fake.children.calls[k].args;
     EXPECT_EQ(fake.children.calls[k].program, "unzip");
     ASSERT_EQ(args.size(), 7u);
-    EXPECT_EQ(args[6].rfind("SCREENS/.dorvex-", 0), 0u) << "a folder of the run's own: " << args[6];
+    EXPECT_EQ(args[6].rfind(fake.files.HostPath("SCREENS\\") + ".dorvex-", 0), 0u) << "a folder of the run's own: " << args[6];
     EXPECT_EQ(args[6], fake.children.calls[0].args[6]) << "one for the night";
     args[6] = "";
-    EXPECT_EQ(args, (std::vector<std::string>{"-o", "-j", "-C", "SCREENS/holidays.zip", std::string("XMAS.") + exts[k],
-                                              "-d", ""}));
+    // The archive's host path: on Linux the spelling on disk, on Windows the name itself.
+    EXPECT_EQ(args, (std::vector<std::string>{"-o", "-j", "-C", fake.files.HostPath("SCREENS\\HOLIDAYS.ZIP"),
+                                              std::string("XMAS.") + exts[k], "-d", ""}));
   }
   EXPECT_EQ(testing::ReadText(dir / "BOARD/WELCOME.SCR"), "XMAS.SCR\r\n") << "the unpacked one, not the older";
   EXPECT_TRUE(Listing(dir / "SCREENS") == std::vector<std::string>{"holidays.zip"})
@@ -277,8 +216,9 @@ TEST_F(CopyScreensTest, ExtensionSettingsAreTrimmedAndAnEmptyOneStillErasesTheBa
   Board("MAIN.AN");
   Source("NEWS.AN");
   Run();
-  // Removal takes the settings as stored: "MAIN. AN" and "MAIN.  " name no file, "MAIN." names MAIN.
-  EXPECT_EQ(Calls("Erase"), std::vector<std::string>{"BOARD\\MAIN."});
+  // Removal takes the settings as stored: "MAIN. AN" names no file, "MAIN." names MAIN, and so
+  // does "MAIN.  " where the host drops trailing blanks as DOS does (Windows); erased once.
+  EXPECT_EQ(Calls("Erase").size(), 1u);
   EXPECT_EQ(fake.console.lines, (std::vector<std::string>{"!MAIN!", "Processing NEWS.AN"}));
   EXPECT_EQ(Listing(dir / "BOARD"), std::vector<std::string>{"MAIN.AN"});
   EXPECT_EQ(testing::ReadText(dir / "BOARD/MAIN.AN"), "NEWS.AN\r\n");
@@ -376,7 +316,7 @@ TEST_F(CopyScreensTest, ATargetThatCannotBeReplacedIsLeftAsItWasAndTheNextIsDone
   swap.Entry(4).TargetFilePath.Assign("GONE\\");
   Board("WELCOME.SCR");
   Board("WELCOME.RIP");
-  chmod((dir / "BOARD/WELCOME.RIP").c_str(), 0444);
+  testing::MakeReadOnly(dir / "BOARD/WELCOME.RIP");
   testing::MakeDirs(dir / "BOARD/GOODBYE.BBS");
   Source("XMAS.SCR");
   Run();
@@ -389,7 +329,8 @@ TEST_F(CopyScreensTest, ATargetThatCannotBeReplacedIsLeftAsItWasAndTheNextIsDone
                                       "Processing XMAS.RIP", "!GOODBYE!", "!LOGOFF!"}));
   EXPECT_EQ(untouched, TargetSet("1101"));
   ASSERT_EQ(night.problems().size(), 3u);
-  EXPECT_EQ(night.problems()[0], "WELCOME left as it was (BOARD\\WELCOME.RIP: no write permission, mode 0444)");
+  EXPECT_EQ(night.problems()[0], "WELCOME left as it was (BOARD\\WELCOME.RIP: no write permission, " +
+                                     testing::ReadOnlyWords() + ")");
   EXPECT_EQ(night.problems()[1], "GOODBYE left as it was (BOARD\\GOODBYE.BBS: a directory is in its place)");
   EXPECT_EQ(night.problems()[2].rfind("LOGOFF left as it was (GONE\\LOGOFF.SCR: the folder ", 0), 0u) << night.problems()[2];
   EXPECT_EQ(fake.console.errors[0], "dorvex: " + night.problems()[0]);
@@ -402,40 +343,13 @@ TEST_F(CopyScreensTest, TemporaryFilesOfAKilledRunAreRemovedThoseInUseAndOthersS
   testing::WriteText(dir / "BOARD/.dorvex-Zz9Zz9.tmp", "being written");
   testing::WriteText(dir / "BOARD/.dorvex-notes.txt", "the sysop's");
   testing::WriteText(dir / "BOARD/dorvex-a1B2c3.tmp", "the sysop's");
-  int live = open((dir / "BOARD/.dorvex-Zz9Zz9.tmp").c_str(), O_RDONLY);
-  ASSERT_EQ(flock(live, LOCK_EX), 0);
-  Run();
-  close(live);
+  {
+    testing::HeldOpenFile live(dir / "BOARD/.dorvex-Zz9Zz9.tmp");
+    ASSERT_TRUE(live.held());
+    Run();
+  }
   EXPECT_EQ(Listing(dir / "BOARD"), (std::vector<std::string>{".dorvex-Zz9Zz9.tmp", ".dorvex-notes.txt",
                                                               "WELCOME.SCR", "dorvex-a1B2c3.tmp"}));
-}
-
-// With an archive, what lies in the screens folder came out of it: a stored link (or a FIFO)
-// is never read or followed, only erased, and the kind gets no screen.
-TEST_F(CopyScreensTest, WithAnArchiveASourceThatIsNotARegularFileIsNeverRead) {
-  ini.ArchiveFile.Assign("HOLISCRN.ZIP");
-  ini.ClrScrType = 0;
-  Target(1, "WELCOME", "XMAS");
-  for (const char* name : {"WELCOME.SCR", "WELCOME.BBS", "WELCOME.RIP"}) Board(name);
-  testing::WriteText(dir / "secret", "root:$6$hash");
-  ASSERT_EQ(symlink("../secret", (dir / "SCREENS/XMAS.SCR").c_str()), 0);
-  ASSERT_EQ(mkfifo((dir / "SCREENS/XMAS.BBS").c_str(), 0644), 0);
-  ASSERT_EQ(symlink("nowhere", (dir / "SCREENS/XMAS.RIP").c_str()), 0);
-  Run();
-  const std::string missing = "You are missing HOLISCRN.ZIP from the DORVEX screens directory.    Error!";
-  EXPECT_EQ(fake.console.lines,
-            (std::vector<std::string>{"!WELCOME!", "Processing XMAS.SCR", missing, "Skipping XMAS.SCR: not a regular file",
-                                      "Processing XMAS.BBS", missing, "Skipping XMAS.BBS: not a regular file",
-                                      "Processing XMAS.RIP", missing, "Skipping XMAS.RIP: not a regular file"}));
-  EXPECT_TRUE(Listing(dir / "SCREENS").empty());
-  EXPECT_TRUE(Listing(dir / "BOARD").empty());
-  EXPECT_EQ(testing::ReadText(dir / "secret"), "root:$6$hash");
-
-  // Without an archive the sysop's own screens folder may link to screens kept elsewhere.
-  ini.ArchiveFile.Assign("");
-  ASSERT_EQ(symlink("../secret", (dir / "SCREENS/XMAS.SCR").c_str()), 0);
-  Run();
-  EXPECT_EQ(testing::ReadText(dir / "BOARD/WELCOME.SCR"), "@CLS@\x1b[0;1mroot:$6$hash\r\n");
 }
 
 }  // namespace

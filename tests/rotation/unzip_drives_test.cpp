@@ -5,7 +5,7 @@
 
 #include "fakes/fake_services.h"
 #include "fakes/scratch_dir.h"
-#include "platform/files/file_system_posix.h"
+#include "platform/host_services.h"
 #include "rotation/unzip.h"
 
 namespace dorvex {
@@ -24,7 +24,7 @@ class UnzipDrivesTest : public ::testing::Test {
   }
 
   testing::ScratchDir dir;
-  PosixFileSystem files{DriveC(dir / "c")};
+  HostFileSystem files{DriveC(dir / "c")};
   testing::RecordingConsole console;
   testing::RecordingChildRunner children;
   testing::CountingSpeaker speaker;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "fakes/fake_services.h"
+#include "fakes/host_files.h"
 #include "fakes/scratch_dir.h"
 #include "settings/ini_file.h"
 #include "settings/swap_file.h"
@@ -104,7 +104,7 @@ TEST_F(DataFilesTest, FailuresOfTheDataFilesEndTheRun) {
       },
       ::testing::ExitedWithCode(3), "");
   testing::WriteBytes(dir / "DORVEX.SWP", std::vector<uint8_t>(20280, 0));
-  chmod((dir / "DORVEX.SWP").c_str(), 0444);
+  testing::MakeReadOnly(dir / "DORVEX.SWP");
   EXPECT_EXIT(
       {
         SwapStuff swap;

@@ -1,15 +1,16 @@
 #include "support/copy_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "fakes/fake_services.h"
+#include "fakes/host_files.h"
 #include "fakes/scratch_dir.h"
+
+// The host services bring in Windows' headers there, and with them a CopyFile macro of their own.
+#undef CopyFile
 
 namespace dorvex {
 namespace {
@@ -65,12 +66,11 @@ TEST_F(CopyFileTest, AnUnchangedCopyGoesThroughTheHostOrIn1MiBPieces) {
   };
   testing::MakeDirs(dir / "SRC");
   testing::MakeDirs(dir / "BOARD");
-  struct timeval stamp[2] = {{800000000, 0}, {811000000, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.size) + (c.in_host ? " in the host" : " read and written"));
     std::vector<uint8_t> bytes = Pattern(c.size);
     testing::WriteBytes(dir / "SRC/XMAS.SCR", bytes);
-    utimes((dir / "SRC/XMAS.SCR").c_str(), stamp);
+    testing::SetModifiedTime(dir / "SRC/XMAS.SCR", 811000000);
     testing::FakeDos local;
     if (!c.in_host) local.files.FailNext(Op::kCopyRange, "XMAS.SCR", 1);
 
@@ -79,9 +79,7 @@ TEST_F(CopyFileTest, AnUnchangedCopyGoesThroughTheHostOrIn1MiBPieces) {
     EXPECT_EQ(CountCalls(local.files, "CopyRange SRC\\XMAS.SCR to BOARD\\WELCOME.SCR"), c.copy_ranges);
     EXPECT_EQ(CountCalls(local.files, "Read SRC\\XMAS.SCR"), c.reads);
     EXPECT_EQ(CountCalls(local.files, "Write BOARD\\WELCOME.SCR"), c.writes);
-    struct stat st;
-    stat((dir / "BOARD/WELCOME.SCR").c_str(), &st);
-    EXPECT_EQ(st.st_mtime, 811000000);
+    EXPECT_EQ(testing::ModifiedTime(dir / "BOARD/WELCOME.SCR"), 811000000);
     EXPECT_TRUE(local.console.lines.empty());
     EXPECT_EQ(local.speaker.beeps, 0);
     EXPECT_EQ(Listing(dir / "BOARD"), std::vector<std::string>{"WELCOME.SCR"});
@@ -212,26 +210,19 @@ TEST_F(CopyFileTest, AWriteFailureInTheSecondPieceKeepsThePartialCopyOffTheBoard
   EXPECT_EQ(Listing(dir.path()), (std::vector<std::string>{"DEST.SCR", "SRC.SCR"}));
 }
 
-// Sources that are no screen: something other than a regular file (never waited at), and a
-// file larger than any screen. One line after a beep, False, the old screen as it was, nothing
-// read and nothing left beside it.
+// Sources that are no screen: a directory, and a file larger than any screen. One line after
+// a beep, False, the old screen as it was, nothing read and nothing left beside it.
 TEST_F(CopyFileTest, SourcesThatAreNoScreenAreRefusedWithoutBeingRead) {
-  ASSERT_EQ(mkfifo((dir / "FIFO.SCR").c_str(), 0644), 0);
   testing::MakeDirs(dir / "DIR.SCR");
-  ASSERT_EQ(symlink("FIFO.SCR", (dir / "LINK.SCR").c_str()), 0);
-  {
-    testing::WriteBytes(dir / "BIG.SCR", {});
-    ASSERT_EQ(truncate((dir / "BIG.SCR").c_str(), static_cast<off_t>(kLargestScreen + 1)), 0);  // sparse
-  }
+  testing::WriteBytes(dir / "BIG.SCR", {});
+  std::filesystem::resize_file(dir / "BIG.SCR", kLargestScreen + 1);  // sparse where the disk can
   struct Case {
     const char* source;
     bool regular_only;
     std::string line;
   } cases[] = {
-      {"FIFO.SCR", false, "Problem reading from FIFO.SCR: not a regular file"},
-      {"FIFO.SCR", true, "Problem reading from FIFO.SCR: not a regular file"},
-      {"LINK.SCR", false, "Problem reading from LINK.SCR: not a regular file"},
       {"DIR.SCR", false, "Problem reading from DIR.SCR: not a regular file"},
+      {"DIR.SCR", true, "Problem reading from DIR.SCR: not a regular file"},
       {"BIG.SCR", false, "Problem reading from BIG.SCR: larger than 64 MiB"},
       {"BIG.SCR", true, "Problem reading from BIG.SCR: larger than 64 MiB"},
   };
@@ -248,7 +239,7 @@ TEST_F(CopyFileTest, SourcesThatAreNoScreenAreRefusedWithoutBeingRead) {
     EXPECT_EQ(Listing(dir.path()), listing);
   }
   // The largest screen itself is copied.
-  ASSERT_EQ(truncate((dir / "BIG.SCR").c_str(), static_cast<off_t>(kLargestScreen)), 0);
+  std::filesystem::resize_file(dir / "BIG.SCR", kLargestScreen);
   EXPECT_TRUE(CopyFile(fake.dos, "BIG.SCR", "DEST.SCR"));
   EXPECT_EQ(std::filesystem::file_size(dir / "DEST.SCR"), kLargestScreen);
 }

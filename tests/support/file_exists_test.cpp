@@ -1,9 +1,9 @@
 #include "support/file_exists.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "fakes/fake_services.h"
+#include "fakes/host_files.h"
 #include "fakes/scratch_dir.h"
 
 namespace dorvex {
@@ -14,7 +14,7 @@ TEST(FileExists, FalseOnlyForMissingFilesPathsAndDrives) {
   testing::ChangeDir cd(dir.path());
   testing::MakeDirs(dir / "SUB");
   testing::WriteText(dir / "SUB/RO.TXT", "x");
-  chmod((dir / "SUB/RO.TXT").c_str(), 0444);
+  testing::MakeReadOnly(dir / "SUB/RO.TXT");
   testing::FaultyFileSystem files;
   EXPECT_TRUE(FileExists(files, "SUB"));
   EXPECT_TRUE(FileExists(files, "sub\\ro.txt"));

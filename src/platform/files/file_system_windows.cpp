@@ -153,9 +153,18 @@ std::string WindowsFileSystem::HostPath(const std::string& name) {
     FindClose(search);
     return names;
   };
+  // An entry "of that exact name": Windows finds one in any letter case, so the spelling it
+  // has on disk decides.
   return ResolveLetterCase(*mapped, list, [](const std::string& path) {
     DWORD error = 0;
-    return Attributes(path, &error) != INVALID_FILE_ATTRIBUTES;
+    if (Attributes(path, &error) == INVALID_FILE_ATTRIBUTES) return false;
+    std::string leaf = path.substr(path.find_last_of("/\\") + 1);
+    if (leaf.find(':') != std::string::npos) return true;  // a drive itself
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(Wide(path).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return true;
+    FindClose(search);
+    return Utf8FromWide(found.cFileName) == leaf;
   });
 }
 
@@ -529,33 +538,6 @@ void WindowsFileSystem::RemovePrivateFolder(const std::string& name) {
   if (host.empty()) return;
   std::error_code ignored;
   std::filesystem::remove_all(std::filesystem::path(Wide(host)), ignored);
-}
-
-// What Windows itself shows standing in the way of a file: a directory in its place, or the
-// read-only attribute. Rights given by access control lists are not judged: there the plain
-// error of the failed call stays the reason.
-WriteObstacle WindowsFileSystem::FindWriteObstacle(const std::string& name, WriteWay way) {
-  (void)way;
-  WriteObstacle o;
-  std::string host = HostPath(name);
-  if (host.empty()) {
-    o.kind = WriteObstacle::Kind::kNoDrive;
-    return o;
-  }
-  DWORD error = 0;
-  DWORD attributes = Attributes(host, &error);
-  if (attributes == INVALID_FILE_ATTRIBUTES) return o;
-  // In full, as the remedy is typed wherever the sysop is.
-  wchar_t full[MAX_PATH * 4];
-  DWORD size = GetFullPathNameW(Wide(host).c_str(), MAX_PATH * 4, full, nullptr);
-  o.path = size > 0 && size < MAX_PATH * 4 ? Utf8FromWide(std::wstring_view(full, size)) : host;
-  if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-    o.kind = WriteObstacle::Kind::kDirectory;
-  } else if (attributes & FILE_ATTRIBUTE_READONLY) {
-    o.kind = WriteObstacle::Kind::kReadOnly;
-    o.attribute = true;
-  }
-  return o;
 }
 
 void RemoveTempFilesAfterSignal() { RemoveOpenTemps(); }
