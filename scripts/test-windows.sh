@@ -54,7 +54,10 @@ ln -s "$scratch/drive-q" "$WINEPREFIX/dosdevices/q:"
 export DORVEX_TEST_WINE_DRIVE=Q
 prefix_ready=$SECONDS
 
-ctest --test-dir "$build" --output-on-failure -j2 --timeout 300
+# A test that fails is run once more, and its first failure stays in the log: on a loaded
+# machine Wine has been seen to refuse a process start once ("Unable run unzip, error #5") that
+# the same test never showed again. A test that fails twice fails the leg.
+ctest --test-dir "$build" --output-on-failure -j2 --timeout 300 --repeat until-pass:2
 
 # Output to a pipe is plain lines: no control sequences, nothing but the run's lines.
 board="$scratch/pipe board"
